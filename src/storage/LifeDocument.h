@@ -1,0 +1,28 @@
+// The canvas document: the JSON form of a whole board, used by the autosave, saved
+// canvases, import, export and the unsaved-changes fingerprint. Writing streams JSON
+// in a fixed key order without building a tree; reading validates everything before
+// it touches the engine, so a refused document leaves the engine exactly as it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "LifeEngine.h"
+#include "LifeError.h"
+
+enum class KeyOrder {
+    writer,  // the order saved canvases, the autosave and exports use
+    sorted,  // keys sorted by name, nested objects too: the fingerprint form
+};
+
+// The engine's current board as compact UTF-8 JSON.
+std::string document(const LifeEngine& engine, KeyOrder order = KeyOrder::writer);
+
+// Validates `bytes` as a canvas document and, when acceptable, replaces the engine's
+// whole state with it. Returns the error, or nothing on success.
+std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes);
+
+// Whether two documents describe the same content, ignoring the population record
+// when the saved one has none.
+bool lifeDocumentsMatch(std::string_view current, std::string_view saved);
