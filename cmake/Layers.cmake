@@ -1,0 +1,22 @@
+# add_layer(NAME LIBS ...): one static library per source folder, made of every .cpp
+# file in it, so that each subsystem's files can be added without touching this file.
+function(add_layer name)
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# add_layer_tests(LAYER LIBS ...): one test executable per *_test.cpp file.
+function(add_layer_tests layer)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(test ${tests})
+    get_filename_component(stem ${test} NAME_WE)
+    add_project_test(${layer}_${stem} SOURCES ${test} LIBS ${ARG_LIBS})
+  endforeach()
+endfunction()
