@@ -1,0 +1,95 @@
+#include "CellSet.h"
+
+#include <algorithm>
+
+namespace {
+const TileMap& noTiles() {
+    static const TileMap empty;
+    return empty;
+}
+
+bool isEmpty(const Tile& tile) {
+    return std::all_of(tile.begin(), tile.end(), [](uint64_t w) { return w == 0; });
+}
+}  // namespace
+
+CellSet::CellSet(TileMap tiles, int64_t population) : count_(population) {
+    std::erase_if(tiles, [](const auto& entry) { return isEmpty(entry.second); });
+    if (!tiles.empty()) tiles_ = std::make_shared<TileMap>(std::move(tiles));
+}
+
+const TileMap& CellSet::tiles() const { return tiles_ ? *tiles_ : noTiles(); }
+
+TileMap& CellSet::mutableTiles() {
+    if (!tiles_) {
+        tiles_ = std::make_shared<TileMap>();
+    } else if (tiles_.use_count() > 1) {
+        tiles_ = std::make_shared<TileMap>(*tiles_);
+    }
+    return *tiles_;
+}
+
+bool CellSet::contains(const Cell& c) const {
+    if (!tiles_) return false;
+    const auto found = tiles_->find(tileOf(c));
+    return found != tiles_->end() && ((found->second[c.y & 63] >> (c.x & 63)) & 1u);
+}
+
+bool CellSet::insert(const Cell& c) {
+    if (contains(c)) return false;
+    mutableTiles()[tileOf(c)][c.y & 63] |= uint64_t{1} << (c.x & 63);  // a new tile starts zeroed
+    ++count_;
+    return true;
+}
+
+bool CellSet::erase(const Cell& c) {
+    if (!contains(c)) return false;
+    TileMap& tiles = mutableTiles();
+    const auto found = tiles.find(tileOf(c));
+    found->second[c.y & 63] &= ~(uint64_t{1} << (c.x & 63));
+    if (isEmpty(found->second)) tiles.erase(found);
+    --count_;
+    return true;
+}
+
+void CellSet::clear() {
+    tiles_.reset();
+    count_ = 0;
+}
+
+std::vector<Cell> CellSet::sorted() const {
+    std::vector<TileKey> keys;
+    keys.reserve(tiles().size());
+    for (const auto& entry : tiles()) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end(), [](const TileKey& a, const TileKey& b) {
+        return a.ty != b.ty ? a.ty < b.ty : a.tx < b.tx;
+    });
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<size_t>(count_));
+    // Tiles of one tile row are interleaved row by row, so that cells come out by y, then x.
+    for (size_t first = 0; first < keys.size();) {
+        size_t last = first;
+        while (last < keys.size() && keys[last].ty == keys[first].ty) ++last;
+        for (int r = 0; r < 64; ++r) {
+            for (size_t k = first; k < last; ++k) {
+                const uint64_t row = tiles_->at(keys[k])[r];
+                for (uint64_t bits = row; bits != 0; bits &= bits - 1) {
+                    cells.push_back({keys[k].tx * 64 + __builtin_ctzll(bits), keys[k].ty * 64 + r});
+                }
+            }
+        }
+        first = last;
+    }
+    return cells;
+}
+
+bool operator==(const CellSet& a, const CellSet& b) {
+    if (a.count_ != b.count_) return false;
+    if (a.tiles_ == b.tiles_ || a.count_ == 0) return true;
+    if (a.tiles().size() != b.tiles().size()) return false;
+    for (const auto& [key, tile] : a.tiles()) {
+        const auto found = b.tiles().find(key);
+        if (found == b.tiles().end() || found->second != tile) return false;
+    }
+    return true;
+}

@@ -1,0 +1,48 @@
+#include "GridTiles.h"
+
+#include <bit>
+
+void addGridToTiles(const BitGrid& grid, TileMap& tiles) {
+    if (grid.empty()) return;
+    for (int64_t y = 0; y < grid.rows(); ++y) {
+        const uint64_t* row = grid.row(y);
+        for (int64_t w = 0; w < grid.wordsPerRow(); ++w) {
+            if (row[w] != 0) tiles[{w, y >> 6}][y & 63] |= row[w];
+        }
+    }
+}
+
+CellSet unionWithGrid(const BitGrid& grid, const CellSet& others) {
+    if (grid.empty()) return others;
+    TileMap tiles = others.tiles();
+    addGridToTiles(grid, tiles);
+    return CellSet(std::move(tiles), grid.count() + others.size());
+}
+
+BitGrid takeGridFromTiles(int64_t cols, int64_t rows, TileMap& tiles) {
+    const int64_t wordsPerRow = (cols + 63) / 64;
+    std::vector<uint64_t> words(static_cast<size_t>(wordsPerRow * rows), 0);
+    const uint64_t lastMask = cols % 64 == 0 ? ~uint64_t{0} : (uint64_t{1} << (cols % 64)) - 1;
+    int64_t population = 0;
+    for (int64_t ty = 0; ty * 64 < rows; ++ty) {
+        for (int64_t w = 0; w < wordsPerRow; ++w) {
+            const auto found = tiles.find({w, ty});
+            if (found == tiles.end()) continue;
+            Tile& tile = found->second;
+            const uint64_t mask = w == wordsPerRow - 1 ? lastMask : ~uint64_t{0};
+            bool anyLeft = false;
+            for (int64_t r = 0; r < 64; ++r) {
+                const int64_t y = ty * 64 + r;
+                if (y < rows) {
+                    const uint64_t inside = tile[r] & mask;
+                    words[y * wordsPerRow + w] = inside;
+                    population += std::popcount(inside);
+                    tile[r] &= ~mask;
+                }
+                anyLeft = anyLeft || tile[r] != 0;
+            }
+            if (!anyLeft) tiles.erase(found);
+        }
+    }
+    return BitGrid(cols, rows, std::move(words), population);
+}
