@@ -1,0 +1,21 @@
+// The main window's close handler: a close of a window with unsaved changes waits for
+// the unsaved-changes question. The store owns it; the window calls it from its close
+// event and passes a way to close the window again.
+#pragma once
+
+#include <functional>
+
+class LifeStore;
+
+class CloseDelegate {
+public:
+    explicit CloseDelegate(LifeStore& store) : store(store) {}
+
+    // Whether the window may close now. When it may not, the store asks about the
+    // changes and `closeWindow` runs once the user has saved or discarded them; the
+    // close it makes is then allowed.
+    bool windowShouldClose(const std::function<void()>& closeWindow);
+
+    LifeStore& store;
+    bool allow = false;  // the next close proceeds without asking
+};

@@ -1,0 +1,21 @@
+// The session record "session.json" beside the autosave: the fingerprint of the board
+// as last saved and the canvas file it belongs to, so that a restart knows both.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+#include <string>
+
+struct SessionRecord {
+    std::string saved;  // the saved fingerprint (a JSON document as text), may be empty
+    QString file;       // the current canvas file's path, empty when there is none
+
+    friend bool operator==(const SessionRecord&, const SessionRecord&) = default;
+};
+
+// A JSON object whose members are all strings; a missing member reads as empty.
+std::optional<SessionRecord> parseSessionRecord(QByteArrayView bytes);
+// The compact JSON object {"saved": ..., "file": ...}.
+QByteArray sessionRecordJson(const SessionRecord& record);

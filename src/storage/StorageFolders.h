@@ -1,0 +1,31 @@
+// Where the application keeps its files: the session folder (autosave, session record,
+// pattern list) and the canvas library (saved canvases, pattern files, preferences).
+// Both resolve the environment first, then the information entries, then a default.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "BundleInfo.h"
+
+// The identifier naming the application's data folder, desktop entry and icon.
+inline constexpr char applicationId[] = "org.diveved.Diveved";
+
+// LIFE_SESSION_DIR, else LifeQASessionDirectory, else $XDG_DATA_HOME (an absolute
+// path, else ~/.local/share) followed by the application id.
+QString sessionFolder(const BundleInfo& info);
+
+// LIFE_DATA_DIR, else LifeQADataDirectory, else "Diveved Canvases" in the home folder.
+// Resolved afresh at every call, so a change of the environment takes effect at once.
+QString libraryFolder(const BundleInfo& info);
+
+// Creates `folder` with its parents when nothing exists at its path; errors are ignored.
+void ensureFolder(const QString& folder);
+
+// The saved canvases (".life.json") in `folder`, hidden ones included, sorted by file
+// name case-insensitively in the user's locale; empty when the folder cannot be listed.
+QStringList savedCanvasFiles(const QString& folder);
+
+// The file-name base of a canvas or pattern name: letters, marks, digits, space, "_"
+// and "-" are kept, every other character becomes "_".
+QString fileBase(const QString& name);
