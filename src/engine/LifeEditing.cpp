@@ -90,7 +90,7 @@ std::optional<std::vector<std::string>> LifeEngine::copiedRows() const {
     });
     const __int128 width = static_cast<__int128>(maxX) - minX + 1;
     const __int128 height = static_cast<__int128>(maxY) - minY + 1;
-    if (width * height > copyLimit) return std::nullopt;
+    if (width > copyLimit || height > copyLimit || width * height > copyLimit) return std::nullopt;
     std::vector<std::string> result(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
     chosen.forEach([&](const Cell& c) {
         if (alive(c.x, c.y)) result[static_cast<size_t>(c.y - minY)][static_cast<size_t>(c.x - minX)] = 'O';

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+#include "LifeEngine.h"
+#include "ReferenceStep.h"
+
+namespace {
+struct Board {
+    int64_t cols, rows;
+    bool borders, wrap;
+};
+
+LifeEngine makeEngine(const Board& board) {
+    LifeEngine engine;
+    engine.configureBorders(board.borders, board.cols, board.rows);
+    engine.wrap = board.wrap;
+    engine.history.clear();
+    return engine;
+}
+
+// Fills the grid and, on the infinite canvas, scatters cells around and beyond it.
+void scatter(LifeEngine& engine, std::mt19937_64& random, double density) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int64_t y = 0; y < engine.rows; ++y) {
+        for (int64_t x = 0; x < engine.cols; ++x) engine.set(x, y, unit(random) < density);
+    }
+    if (engine.borders) return;
+    std::uniform_int_distribution<int64_t> near(-80, 80), far(-1'000'000'000, 1'000'000'000);
+    for (int i = 0; i < 400; ++i) {
+        const int64_t cx = i % 2 ? far(random) : engine.cols + near(random);
+        const int64_t cy = i % 2 ? far(random) : engine.rows / 2 + near(random);
+        for (int k = 0; k < 6; ++k) engine.set(cx + near(random) % 3, cy + near(random) % 3, true);
+    }
+}
+
+// Steps the engine and checks everything the step decides against the reference.
+void expectStepMatchesReference(LifeEngine& engine) {
+    const CellHashSet before = toHashSet(engine.live());
+    const CellHashSet expected = referenceNext(engine, before);
+    const int64_t generation = engine.generation;
+    const auto record = engine.populationSeries();
+    engine.step(false);
+    ASSERT_EQ(toHashSet(engine.live()), expected);
+    EXPECT_EQ(engine.population(), static_cast<int64_t>(expected.size()));
+    EXPECT_EQ(engine.equilibrium, expected == before);
+    EXPECT_EQ(engine.generation, generation + 1);
+    EXPECT_EQ(engine.populationHistory.back(), static_cast<int64_t>(expected.size()));
+    EXPECT_EQ(engine.populationHistory.size(), std::min<size_t>(record.size() + 1, 2048));
+    engine.outside.forEach([&](const Cell& c) { ASSERT_FALSE(engine.inGrid(c.x, c.y)); });
+}
+}  // namespace
+
+TEST(StepTest, MatchesReferenceOnRandomBoardsForEveryRule) {
+    const Board boards[] = {
+        {1, 1, true, true},   {1, 7, true, true},    {7, 1, true, false}, {2, 2, true, true},
+        {2, 2, true, false},  {5, 5, true, true},    {5, 5, true, false}, {65, 3, true, true},
+        {160, 100, true, true}, {160, 100, true, false}, {512, 512, true, true},
+        {160, 100, false, true}, {5, 5, false, false}, {64, 64, false, true}, {130, 70, false, true},
+    };
+    std::mt19937_64 random(12345);
+    for (const Board& board : boards) {
+        const bool large = board.cols * board.rows > 10000;
+        for (int64_t smin = 0; smin <= 8; smin += large ? 5 : 2) {
+            for (int64_t smax = smin; smax <= 8; smax += large ? 6 : 3) {
+                for (int64_t birth = board.borders ? 0 : 1; birth <= 8; birth += large ? 6 : 3) {
+                    SCOPED_TRACE(testing::Message() << board.cols << "x" << board.rows << " borders "
+                                                    << board.borders << " wrap " << board.wrap << " S"
+                                                    << smin << ".." << smax << " B" << birth);
+                    LifeEngine engine = makeEngine(board);
+                    engine.configureRules(smin, smax, birth);
+                    scatter(engine, random, large ? 0.3 : 0.45);
+                    for (int generation = 0; generation < (board.cols > 200 ? 2 : 4); ++generation) {
+                        expectStepMatchesReference(engine);
+                        if (testing::Test::HasFatalFailure()) return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(StepTest, ClassicRuleMatchesReferenceOverManyGenerations) {
+    std::mt19937_64 random(7);
+    for (const Board& board : {Board{160, 100, false, true}, Board{97, 61, true, true}, Board{97, 61, true, false}}) {
+        LifeEngine engine = makeEngine(board);
+        scatter(engine, random, 0.35);
+        for (int generation = 0; generation < 60; ++generation) {
+            expectStepMatchesReference(engine);
+            if (testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(StepTest, CellsAtTheEdgeOfThePlaneLoseNeighboursBeyondIt) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min = std::numeric_limits<int64_t>::min();
+    LifeEngine engine;
+    for (const Cell& c : {Cell{max, max}, Cell{max - 1, max}, Cell{max, max - 1}, Cell{min, min},
+                          Cell{min + 1, min}, Cell{min, min + 1}, Cell{max, 0}, Cell{max, 1}, Cell{max, 2}}) {
+        engine.set(c.x, c.y, true);
+    }
+    for (int generation = 0; generation < 3; ++generation) expectStepMatchesReference(engine);
+    EXPECT_TRUE(engine.alive(max, max));  // the corner block is a still life
+}
+
+TEST(StepTest, GliderCrossesGridEdgeOnInfiniteCanvas) {
+    LifeEngine engine;
+    engine.place({".O.", "..O", "OOO"}, 158, 50);
+    for (int i = 0; i < 40; ++i) engine.step();
+    EXPECT_EQ(engine.population(), 5);
+    EXPECT_EQ(engine.outside.size(), 5);
+    for (const Cell& c : {Cell{168, 59}, Cell{169, 60}, Cell{167, 61}, Cell{168, 61}, Cell{169, 61}}) {
+        EXPECT_TRUE(engine.alive(c.x, c.y)) << c.x << "," << c.y;
+    }
+}
+
+TEST(StepTest, BirthAtZeroFillsThenLeavesCorners) {
+    LifeEngine engine = makeEngine({5, 5, true, false});
+    engine.configureRules(2, 3, 0);
+    engine.step();
+    EXPECT_EQ(engine.population(), 25);
+    engine.step();
+    EXPECT_EQ(engine.population(), 4);
+    for (const Cell& c : {Cell{0, 0}, Cell{4, 0}, Cell{0, 4}, Cell{4, 4}}) EXPECT_TRUE(engine.alive(c.x, c.y));
+}
+
+TEST(StepTest, EquilibriumMeansTheLiveSetDidNotChange) {
+    struct Case {
+        const char* pattern;
+        bool equilibrium;
+    };
+    for (const Case& c : {Case{"Block", true}, Case{"Beehive", true}, Case{"Tub", true}, Case{"Blinker", false},
+                          Case{"Glider", false}}) {
+        SCOPED_TRACE(c.pattern);
+        LifeEngine engine;
+        for (const auto& p : patterns()) {
+            if (p.name == c.pattern) engine.loadPattern(p);
+        }
+        engine.step();
+        EXPECT_EQ(engine.equilibrium, c.equilibrium);
+    }
+    LifeEngine empty;
+    empty.step();
+    empty.step();
+    EXPECT_TRUE(empty.equilibrium);
+    EXPECT_EQ(empty.populationHistory, (std::vector<int64_t>{0, 0, 0}));
+}
+
+TEST(StepTest, OscillatorsReturnAfterTheirPeriod) {
+    struct Case {
+        size_t index;
+        int period;
+    };
+    for (const Case& c : {Case{7, 2}, Case{6, 15}, Case{1, 3}}) {
+        SCOPED_TRACE(patterns()[c.index].name);
+        LifeEngine engine;
+        engine.loadPattern(patterns()[c.index]);
+        const CellSet start = engine.live();
+        for (int i = 0; i < c.period; ++i) {
+            engine.step();
+            EXPECT_EQ(engine.live() == start, i == c.period - 1);
+        }
+    }
+}
+
+TEST(StepTest, WrappedGliderReentersAtTheOppositeEdge) {
+    LifeEngine engine = makeEngine({10, 10, true, true});
+    engine.place({".O.", "..O", "OOO"}, 8, 5);
+    for (int i = 0; i < 40; ++i) engine.step();  // ten cells diagonally: once around the torus
+    EXPECT_EQ(engine.population(), 5);
+    for (const Cell& c : {Cell{8, 4}, Cell{9, 5}, Cell{7, 6}, Cell{8, 6}, Cell{9, 6}}) {
+        EXPECT_TRUE(engine.alive(c.x, c.y)) << c.x << "," << c.y;
+    }
+}
