@@ -248,6 +248,13 @@ int64_t stepTile(const PlaneTiles& plane, const TileKey& key, const CompiledRule
     }
     int64_t population = 0;
     for (int r = 0; r < 64; ++r) {
+        // Off the grid nothing is born without a live neighbour, so a row whose
+        // neighbourhood is empty stays empty: sparse tiles cost a few rows, not 64.
+        if ((mid[r] | mid[r + 1] | mid[r + 2] | west[r] | west[r + 1] | west[r + 2] | east[r] | east[r + 1] |
+             east[r + 2]) == 0) {
+            out[r] = 0;
+            continue;
+        }
         out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2],
                           mid[r + 2], east[r + 2], rule);
         population += std::popcount(out[r]);

@@ -1,0 +1,140 @@
+// Generation-step benchmarks. Each reports generations per second and cell updates per
+// second (cells in the stepped area × generations); the reference runs below time the
+// literal neighbour-count step on the same boards in the same process, for ratios.
+#include <benchmark/benchmark.h>
+
+#include <set>
+
+#include "LifeEngine.h"
+#include "engine/ReferenceStep.h"
+
+namespace {
+LifeEngine torus512() {
+    LifeEngine engine;
+    engine.configureBorders(true, 512, 512);
+    engine.randomize(0.25);
+    engine.history.clear();
+    return engine;
+}
+
+LifeEngine soupOnThePlane() {
+    LifeEngine engine;
+    engine.randomizeRegion(0.25, -420, -450, 1000, 1000);
+    engine.history.clear();
+    return engine;
+}
+
+LifeEngine withPattern(const char* name) {
+    LifeEngine engine;
+    for (const auto& p : patterns()) {
+        if (p.name == name) engine.loadPattern(p);
+    }
+    engine.history.clear();
+    return engine;
+}
+
+void report(benchmark::State& state, int64_t generationsPerIteration, double cellsPerGeneration) {
+    const double generations = static_cast<double>(state.iterations() * generationsPerIteration);
+    state.counters["generations/s"] = benchmark::Counter(generations, benchmark::Counter::kIsRate);
+    state.counters["cell_updates/s"] =
+        benchmark::Counter(generations * cellsPerGeneration, benchmark::Counter::kIsRate);
+}
+
+void BM_Torus512(benchmark::State& state) {
+    const bool record = state.range(0) != 0;
+    LifeEngine engine = torus512();
+    for (auto _ : state) {
+        engine.step(record);
+        benchmark::DoNotOptimize(engine.generation);
+    }
+    report(state, 1, 512.0 * 512.0);
+}
+BENCHMARK(BM_Torus512)->Arg(0)->Arg(1)->ArgName("record");
+
+void BM_PulsarOnDefaultCanvas(benchmark::State& state) {
+    LifeEngine engine = withPattern("Pulsar");
+    for (auto _ : state) engine.step(true);
+    report(state, 1, 160.0 * 100.0);
+}
+BENCHMARK(BM_PulsarOnDefaultCanvas);
+
+void BM_SoupOnThePlane(benchmark::State& state) {
+    const LifeEngine start = soupOnThePlane();
+    for (auto _ : state) {
+        state.PauseTiming();
+        LifeEngine engine = start;
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) engine.step(false);
+        benchmark::DoNotOptimize(engine.population());
+    }
+    report(state, 1000, 1000.0 * 1000.0);
+}
+BENCHMARK(BM_SoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GosperGun(benchmark::State& state) {
+    const int64_t generations = state.range(0);
+    for (auto _ : state) {
+        LifeEngine engine = withPattern("Gosper gun");
+        for (int64_t i = 0; i < generations; ++i) engine.step(false);
+        benchmark::DoNotOptimize(engine.population());
+        state.counters["population"] = static_cast<double>(engine.population());
+    }
+    report(state, generations, 0);
+}
+BENCHMARK(BM_GosperGun)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Bytes held by a board's 96-entry history, counting shared storage once.
+double historyBytes(const LifeEngine& engine) {
+    std::set<const void*> seen;
+    double bytes = 0;
+    for (const LifeSnapshot& s : engine.history) {
+        bytes += sizeof(LifeSnapshot) + s.populationHistory.size() * sizeof(int64_t);
+        for (const BitGrid* grid : {&s.cells, s.initial ? &*s.initial : nullptr}) {
+            if (grid && seen.insert(grid->words().data()).second) bytes += grid->words().size() * 8.0;
+        }
+        for (const CellSet* set : {&s.outside, &s.initialOutside}) {
+            if (!set->empty() && seen.insert(&set->tiles()).second) {
+                bytes += set->tiles().size() * (sizeof(Tile) + sizeof(TileKey) + 16.0);
+            }
+        }
+    }
+    return bytes;
+}
+
+void BM_HistoryMemory(benchmark::State& state) {
+    LifeEngine engine = state.range(0) == 0 ? torus512() : soupOnThePlane();
+    if (state.range(0) != 0) {
+        while (engine.population() > 100000) engine.step(false);
+    }
+    for (int i = 0; i < 100; ++i) engine.step(true);
+    for (auto _ : state) benchmark::DoNotOptimize(historyBytes(engine));
+    state.counters["history_MB"] = historyBytes(engine) / 1e6;
+    state.counters["entries"] = static_cast<double>(engine.history.size());
+    state.counters["population"] = static_cast<double>(engine.population());
+}
+BENCHMARK(BM_HistoryMemory)->Arg(0)->Arg(1)->ArgName("infinite")->Iterations(1);
+
+// The literal neighbour-count step on the same boards, for the ratios.
+void referenceSteps(benchmark::State& state, LifeEngine engine, double cellsPerGeneration) {
+    CellHashSet live = toHashSet(engine.live());
+    for (auto _ : state) {
+        live = referenceNext(engine, live);
+        benchmark::DoNotOptimize(live.size());
+    }
+    report(state, 1, cellsPerGeneration);
+}
+
+void BM_ReferenceTorus512(benchmark::State& state) { referenceSteps(state, torus512(), 512.0 * 512.0); }
+BENCHMARK(BM_ReferenceTorus512)->Unit(benchmark::kMillisecond);
+
+void BM_ReferencePulsar(benchmark::State& state) { referenceSteps(state, withPattern("Pulsar"), 160.0 * 100.0); }
+BENCHMARK(BM_ReferencePulsar);
+
+void BM_ReferenceSoupOnThePlane(benchmark::State& state) {
+    referenceSteps(state, soupOnThePlane(), 1000.0 * 1000.0);
+}
+BENCHMARK(BM_ReferenceSoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ReferenceGosperGun(benchmark::State& state) { referenceSteps(state, withPattern("Gosper gun"), 0); }
+BENCHMARK(BM_ReferenceGosperGun);
+}  // namespace

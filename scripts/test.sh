@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test: the release build, the
+# AddressSanitizer + UndefinedBehaviorSanitizer build, and a short pass of every fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+cmake --preset release
+cmake --build --preset release
+ctest --preset release
+
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize
+
+if [[ -x scripts/fuzz-smoke.sh ]]; then
+  scripts/fuzz-smoke.sh "${FUZZ_SECONDS:-30}"
+fi
