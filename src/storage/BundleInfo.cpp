@@ -1,0 +1,36 @@
+#include "BundleInfo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <simdjson.h>
+
+#include "StorageFolders.h"
+
+namespace {
+
+std::optional<QString> stringEntry(simdjson::dom::object& object, std::string_view key) {
+    std::string_view text;
+    if (object[key].get_string().get(text)) return {};
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+BundleInfo BundleInfo::parse(QByteArrayView bytes) {
+    simdjson::dom::parser parser;
+    simdjson::dom::object object;
+    if (parser.parse(bytes.data(), size_t(bytes.size())).get_object().get(object)) return {};
+    return {stringEntry(object, "LifeQASessionDirectory"), stringEntry(object, "LifeQADataDirectory"),
+            stringEntry(object, "LifeQATitle")};
+}
+
+BundleInfo BundleInfo::installed() {
+    if (!QCoreApplication::instance()) return {};
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString& path : {folder + "/Info.json",
+                                folder + "/../share/" + applicationId + "/Info.json"}) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) return parse(file.readAll());
+    }
+    return {};
+}

@@ -1,0 +1,24 @@
+#include "SessionRecord.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <simdjson.h>
+
+std::optional<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
+    simdjson::dom::parser parser;
+    simdjson::dom::object object;
+    if (parser.parse(bytes.data(), size_t(bytes.size())).get_object().get(object)) return {};
+    SessionRecord record;
+    for (auto [key, value] : object) {
+        std::string_view text;
+        if (value.get_string().get(text)) return {};
+        if (key == "saved") record.saved = std::string(text);
+        if (key == "file") record.file = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
+    return record;
+}
+
+QByteArray sessionRecordJson(const SessionRecord& record) {
+    const QJsonObject object{{"saved", QString::fromStdString(record.saved)}, {"file", record.file}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}

@@ -1,0 +1,54 @@
+// A host without a window for store tests: it records what the store asks of the
+// presentation layer and answers file choosers and the clipboard from its fields.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "LifeHost.h"
+
+struct FakeBoard : BoardView {
+    void redraw() override { ++redraws; }
+    Cell pointerCell() const override { return pointer; }
+    VisibleRegion visibleRegion() const override { return region; }
+    void fit(bool living, bool defaultZoom) override { fits.push_back({living, defaultZoom}); }
+    void focus() override { ++focuses; }
+
+    Cell pointer{80, 50};
+    VisibleRegion region{0, 0, 10, 10};
+    int redraws = 0;
+    int focuses = 0;
+    std::vector<std::pair<bool, bool>> fits;  // (living, defaultZoom) of every fit
+};
+
+struct FakeHost : LifeHost {
+    BoardView* board() override { return hasBoard ? &view : nullptr; }
+    std::optional<QString> clipboardText() override { return clipboard; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    std::optional<QString> chooseFileToOpen(const QString& title) override {
+        chooserTitles.push_back(title);
+        return openAnswer;
+    }
+    std::optional<QString> chooseFileToSave(const QString& title, const QString& proposedName) override {
+        chooserTitles.push_back(title);
+        proposedNames.push_back(proposedName);
+        return saveAnswer;
+    }
+    bool editingText() override { return textFieldFocused; }
+    void sendToTextField(TextAction action) override { textActions.push_back(action); }
+    void setWindowAppearance(Rgb background, bool dark) override { appearances.push_back({background, dark}); }
+    void replyToQuit(bool quit) override { quitReplies.push_back(quit); }
+
+    bool hasBoard = false;
+    FakeBoard view;
+    std::optional<QString> clipboard;
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    std::vector<QString> chooserTitles;
+    std::vector<QString> proposedNames;
+    bool textFieldFocused = false;
+    std::vector<TextAction> textActions;
+    std::vector<std::pair<Rgb, bool>> appearances;  // (background, dark)
+    std::vector<bool> quitReplies;
+};

@@ -1,0 +1,30 @@
+#include "SessionRecord.h"
+
+#include <gtest/gtest.h>
+
+TEST(SessionRecordTest, ReadsObjectsOfStringsOnly) {
+    struct Case {
+        const char* json;
+        std::optional<SessionRecord> expected;
+    };
+    const Case cases[] = {
+        {R"({"saved":"{\"a\":1}","file":"/x/A.life.json"})", SessionRecord{R"({"a":1})", "/x/A.life.json"}},
+        {R"({"file":"/nowhere/B.life.json"})", SessionRecord{"", "/nowhere/B.life.json"}},
+        {R"({"saved":"","file":""})", SessionRecord{}},
+        {R"({"saved":"s","other":"x"})", SessionRecord{"s", ""}},
+        {R"({"saved":"s","file":3})", std::nullopt},
+        {R"({"saved":"s","other":true})", std::nullopt},
+        {R"(["saved"])", std::nullopt},
+        {"{", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(parseSessionRecord(QByteArray(c.json)), c.expected);
+    }
+}
+
+TEST(SessionRecordTest, RoundTripsADocumentHeldAsText) {
+    const SessionRecord record{R"({"grid":[[0,1]],"name":"Ünïcode \"quoted\"\n"})", "/tmp/Spirals.life.json"};
+    EXPECT_EQ(parseSessionRecord(sessionRecordJson(record)), record);
+}
