@@ -1,0 +1,48 @@
+// A full repaint of the board view in a 1220 × 800 window must fit in one 60 Hz frame
+// (16.7 ms), also at the smallest zoom with 100,000 live cells in view.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <random>
+
+#include "BoardPainter.h"
+
+namespace {
+
+const BoardColors colors{QColor("#091111"), QColor("#73E8B0"), QColor("#8C9F98"), QColor("#73E8B0"),
+                         QColor("#8AB4FF"), QColor("#F5A623"), QColor("#A2F2CF")};
+
+// An infinite canvas with `count` live cells spread at random over what the view shows,
+// most of them beyond the grid, and a selected block.
+LifeEngine scatteredBoard(const Viewport& viewport, int64_t count) {
+    const CellRegion region = viewport.visibleRegion();
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int64_t> column(region.x, region.x + region.width - 1);
+    std::uniform_int_distribution<int64_t> row(region.y, region.y + region.height - 1);
+    LifeEngine engine;
+    while (engine.population() < count) engine.set(column(random), row(random), true);
+    for (int64_t x = 10; x < 60; ++x)
+        for (int64_t y = 10; y < 60; ++y) engine.select(x, y);
+    return engine;
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+    Viewport viewport;
+    viewport.scale = static_cast<double>(state.range(0));
+    viewport.size = {1220, 800};
+    const LifeEngine engine = scatteredBoard(viewport, state.range(1));
+    QImage frame(1220, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        paintBoard(painter, {engine, viewport, colors, true, nullptr, {0, 0}, true});
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["live"] = static_cast<double>(engine.population());
+}
+// Smallest zoom with 100,000 live cells in view; and 6 points per cell (grid and inset
+// cells) with 40 % of the view alive.
+BENCHMARK(BM_FullRepaint)->Args({2, 100000})->Args({6, 10800})->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,12 @@
+// What a fit frames: the live cells with a margin around them, or the grid area when
+// there are none to frame.
+#pragma once
+
+#include "LifeEngine.h"
+#include "Viewport.h"
+
+inline constexpr int64_t fitMargin = 8;
+
+// The bounding box of the live cells grown by fitMargin on every side when `living` is
+// set and the board has any; otherwise the grid area.
+CellBox fitBox(const LifeEngine& engine, bool living);

@@ -1,0 +1,42 @@
+#include "StrokeLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+int64_t steps(Cell from, Cell to) {
+    return std::max<int64_t>({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
+}
+
+int64_t nearest(double value) { return static_cast<int64_t>(std::round(value)); }
+
+}  // namespace
+
+std::vector<Cell> paintLine(Cell from, Cell to) {
+    const int64_t n = steps(from, to);
+    const double dx = static_cast<double>(to.x - from.x);
+    const double dy = static_cast<double>(to.y - from.y);
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<size_t>(n) + 1);
+    for (int64_t i = 0; i <= n; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n);
+        cells.push_back({nearest(t * dx + static_cast<double>(from.x)), nearest(t * dy + static_cast<double>(from.y))});
+    }
+    return cells;
+}
+
+std::vector<Cell> selectLine(Cell from, Cell to) {
+    const int64_t n = steps(from, to);
+    const double dx = static_cast<double>(to.x - from.x);
+    const double dy = static_cast<double>(to.y - from.y);
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<size_t>(n) + 1);
+    for (int64_t i = 0; i <= n; ++i) {
+        const double k = static_cast<double>(i);
+        const double m = static_cast<double>(n);
+        cells.push_back({nearest(dx * k / m + static_cast<double>(from.x)), nearest(dy * k / m + static_cast<double>(from.y))});
+    }
+    return cells;
+}
