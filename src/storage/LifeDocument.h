@@ -20,7 +20,11 @@ enum class KeyOrder {
 std::string document(const LifeEngine& engine, KeyOrder order = KeyOrder::writer);
 
 // Validates `bytes` as a canvas document and, when acceptable, replaces the engine's
-// whole state with it. Returns the error, or nothing on success.
+// whole state with it. Returns the error, or nothing on success: domain "Life" with
+// codes 1, 3 and 4 for refused values, domain "JSON" for text that does not decode
+// (not JSON, not an object, a missing "rows", "cols" or "grid", a value of the wrong
+// kind, a fraction or a value beyond 64 bits where an integer is due). Of duplicate
+// keys the last one counts; an optional key holding null counts as absent.
 std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes);
 
 // Whether two documents describe the same content, ignoring the population record

@@ -1,0 +1,32 @@
+// Reading untrusted JSON with simdjson's DOM parser. Failures to parse, and values of
+// the wrong kind, become errors of the "JSON" domain whose description names the
+// offending key, so callers can show them to the user as they are.
+#pragma once
+
+#include <simdjson.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "LifeError.h"
+
+inline constexpr char jsonErrorDomain[] = "JSON";
+
+LifeError jsonError(std::string description);
+
+// Parses one complete JSON text. Refuses text that is not UTF-8, content after the
+// value, numbers beyond a double's range and nesting deeper than the parser allows.
+// The element lives as long as `parser` is neither destroyed nor reused.
+LifeResult<simdjson::dom::element> parseJson(simdjson::dom::parser& parser, std::string_view bytes);
+
+// An integer in the signed 64-bit range, written without a fraction or an exponent.
+inline bool readInteger(simdjson::dom::element value, int64_t& out) {
+    return value.get_int64().get(out) == simdjson::SUCCESS;
+}
+
+// "Expected an integer for "rows", found a string."
+LifeError typeMismatch(std::string_view expected, std::string_view what, simdjson::dom::element found);
+
+// A key as it appears in descriptions: in double quotes.
+std::string quoted(std::string_view key);

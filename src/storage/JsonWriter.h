@@ -1,0 +1,52 @@
+// Streams compact JSON into a string in exactly the order the caller writes it, without
+// building a tree: documents keep a fixed key order and large cell lists stay cheap.
+// The caller is responsible for a well-formed sequence of calls (keys only inside
+// objects, every begin matched by an end). A plain value; one writer per output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class JsonWriter {
+public:
+    explicit JsonWriter(size_t expectedSize = 0) { out_.reserve(expectedSize); }
+
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    void key(std::string_view name);
+
+    void integer(int64_t value);
+    // Shortest text that reads back as the same double. JSON has no NaN or infinity,
+    // so those are written as 0, which every reader of ours refuses as out of range.
+    void number(double value);
+    void boolean(bool value);
+    // Escapes what JSON requires; bytes that are not UTF-8 become U+FFFD so that the
+    // output always stays readable JSON.
+    void string(std::string_view text);
+
+    // A run of 0/1 entries, the shape of document grids, written in one go.
+    void bits(const uint64_t* words, int64_t count);
+
+    const std::string& text() const { return out_; }
+    std::string take() { return std::move(out_); }
+
+private:
+    void separate() {
+        if (needsComma_) out_ += ',';
+    }
+    void open(char bracket) {
+        separate();
+        out_ += bracket;
+        needsComma_ = false;
+    }
+    void close(char bracket) {
+        out_ += bracket;
+        needsComma_ = true;
+    }
+
+    std::string out_;
+    bool needsComma_ = false;  // a value was just completed at the current level
+};

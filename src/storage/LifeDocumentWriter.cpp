@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "JsonWriter.h"
+#include "LifeDocument.h"
+
+namespace {
+
+constexpr int64_t formatVersion = 3;
+constexpr char appName[] = "Diveved";
+constexpr int64_t windowMinimum = 5;    // an infinite canvas is written at least 5 × 5
+constexpr int64_t windowLimit = 512;    // the grid never exceeds 512 × 512
+constexpr uint64_t portableLimit = 100;  // older readers take at most 100 × 100
+
+// The rectangle that `grid` describes: its top-left cell, its size as written, and
+// whether its unclamped extent fits the older 100 × 100 format.
+struct Window {
+    int64_t originX = 0;
+    int64_t originY = 0;
+    int64_t cols = 0;
+    int64_t rows = 0;
+    bool portable = false;
+};
+
+struct Bounds {
+    int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool empty = true;
+
+    void include(int64_t x, int64_t y) {
+        if (empty) {
+            *this = {x, x, y, y, false};
+            return;
+        }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    void include(const CellSet& cells) {
+        for (const auto& [key, tile] : cells.tiles()) {
+            uint64_t columns = 0;
+            int first = -1, last = -1;
+            for (int r = 0; r < 64; ++r) {
+                if (tile[r] == 0) continue;
+                columns |= tile[r];
+                if (first < 0) first = r;
+                last = r;
+            }
+            if (columns == 0) continue;
+            include(key.tx * 64 + __builtin_ctzll(columns), key.ty * 64 + first);
+            include(key.tx * 64 + 63 - __builtin_clzll(columns), key.ty * 64 + last);
+        }
+    }
+};
+
+// Clamps one side of the window; spans are unsigned so that cells at opposite ends of
+// the 64-bit plane cannot overflow.
+int64_t windowSide(uint64_t span) {
+    return span >= windowLimit ? windowLimit : std::max<int64_t>(static_cast<int64_t>(span) + 1, windowMinimum);
+}
+
+Window windowOf(const LifeEngine& engine, const CellSet& live, const CellSet& initial) {
+    if (engine.borders) {
+        return {0, 0, std::min(engine.cols, windowLimit), std::min(engine.rows, windowLimit),
+                engine.cols <= int64_t{portableLimit} && engine.rows <= int64_t{portableLimit}};
+    }
+    Bounds bounds;
+    bounds.include(live);
+    bounds.include(initial);
+    if (bounds.empty) bounds = {0, 0, 0, 0, false};
+    const uint64_t spanX = static_cast<uint64_t>(bounds.maxX) - static_cast<uint64_t>(bounds.minX);
+    const uint64_t spanY = static_cast<uint64_t>(bounds.maxY) - static_cast<uint64_t>(bounds.minY);
+    return {bounds.minX, bounds.minY, windowSide(spanX), windowSide(spanY),
+            spanX < portableLimit && spanY < portableLimit};
+}
+
+uint64_t tileRow(const TileMap& tiles, int64_t tx, int64_t y) {
+    const auto found = tiles.find({tx, y >> 6});
+    return found == tiles.end() ? 0 : found->second[y & 63];
+}
+
+// The 64 cells of row y starting at column x, bit i being the cell x + i.
+uint64_t bitsAt(const TileMap& tiles, int64_t x, int64_t y) {
+    const int64_t tx = x >> 6;
+    const int shift = static_cast<int>(x & 63);
+    const uint64_t low = tileRow(tiles, tx, y) >> shift;
+    return shift == 0 ? low : low | tileRow(tiles, tx + 1, y) << (64 - shift);
+}
+
+void writeWindowGrid(JsonWriter& out, const CellSet& cells, const Window& window) {
+    std::vector<uint64_t> words(static_cast<size_t>((window.cols + 63) / 64));
+    out.beginArray();
+    for (int64_t r = 0; r < window.rows; ++r) {
+        int64_t y = 0;
+        const bool rowExists = !__builtin_add_overflow(window.originY, r, &y);
+        for (size_t k = 0; k < words.size(); ++k) {
+            int64_t x = 0;
+            const bool wordExists = rowExists && !__builtin_add_overflow(window.originX, int64_t(k) * 64, &x);
+            words[k] = wordExists ? bitsAt(cells.tiles(), x, y) : 0;
+        }
+        out.beginArray();
+        out.bits(words.data(), window.cols);
+        out.endArray();
+    }
+    out.endArray();
+}
+
+void writeCellList(JsonWriter& out, const CellSet& cells) {
+    out.beginArray();
+    for (const Cell& cell : cells.sorted()) {
+        out.beginArray();
+        out.integer(cell.x);
+        out.integer(cell.y);
+        out.endArray();
+    }
+    out.endArray();
+}
+
+void writeIntegers(JsonWriter& out, const std::vector<int64_t>& values) {
+    out.beginArray();
+    for (int64_t value : values) out.integer(value);
+    out.endArray();
+}
+
+struct Field {
+    std::string_view key;
+    std::function<void(JsonWriter&)> write;
+};
+
+// Writes the fields as one object, in the given order or sorted by key.
+void writeObject(JsonWriter& out, std::vector<Field> fields, KeyOrder order) {
+    if (order == KeyOrder::sorted) {
+        std::sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.key < b.key; });
+    }
+    out.beginObject();
+    for (const Field& field : fields) {
+        out.key(field.key);
+        field.write(out);
+    }
+    out.endObject();
+}
+
+size_t expectedSize(const Window& window, const CellSet& live, const CellSet& initial) {
+    const auto gridSize = static_cast<size_t>(window.cols * window.rows * 2 + window.rows * 3);
+    return 2 * gridSize + static_cast<size_t>(live.size() + initial.size()) * 16 + 50'000;
+}
+
+}  // namespace
+
+std::string document(const LifeEngine& engine, KeyOrder order) {
+    const CellSet live = engine.live();
+    const CellSet initial = engine.initialLive();
+    const Window window = windowOf(engine, live, initial);
+
+    JsonWriter out(expectedSize(window, live, initial));
+    writeObject(
+        out,
+        {
+            {"population_history", [&](JsonWriter& w) { writeIntegers(w, engine.populationSeries()); }},
+            {"native_cols", [&](JsonWriter& w) { w.integer(engine.cols); }},
+            {"native_rows", [&](JsonWriter& w) { w.integer(engine.rows); }},
+            {"rules",
+             [&](JsonWriter& w) {
+                 writeObject(w,
+                             {{"survival_min", [&](JsonWriter& v) { v.integer(engine.survivalMin); }},
+                              {"survival_max", [&](JsonWriter& v) { v.integer(engine.survivalMax); }},
+                              {"birth_count", [&](JsonWriter& v) { v.integer(engine.birthCount); }}},
+                             order);
+             }},
+            {"v2_compatible", [&](JsonWriter& w) { w.boolean(window.portable); }},
+            {"version", [&](JsonWriter& w) { w.integer(formatVersion); }},
+            {"app", [&](JsonWriter& w) { w.string(appName); }},
+            {"rows", [&](JsonWriter& w) { w.integer(window.rows); }},
+            {"cols", [&](JsonWriter& w) { w.integer(window.cols); }},
+            {"grid", [&](JsonWriter& w) { writeWindowGrid(w, live, window); }},
+            {"generation", [&](JsonWriter& w) { w.integer(engine.generation); }},
+            {"wrap", [&](JsonWriter& w) { w.boolean(engine.wrap); }},
+            {"speed", [&](JsonWriter& w) { w.number(engine.speed); }},
+            {"name", [&](JsonWriter& w) { w.string(engine.name); }},
+            {"generation_zero_grid", [&](JsonWriter& w) { writeWindowGrid(w, initial, window); }},
+            {"borders", [&](JsonWriter& w) { w.boolean(engine.borders); }},
+            {"live_cells", [&](JsonWriter& w) { writeCellList(w, live); }},
+            {"generation_zero_cells", [&](JsonWriter& w) { writeCellList(w, initial); }},
+        },
+        order);
+    return out.take();
+}
