@@ -91,6 +91,24 @@ const Tile& tileAt(const PlaneTiles& plane, const TileKey& key, int dx, int dy) 
     return tile ? *tile : deadTile;
 }
 
+// The rows of a tile that holds no live cell itself: only rows next to a live
+// neighbouring tile can change, so the others are skipped (off the grid nothing is
+// born without a live neighbour).
+int64_t sparseRows(const uint64_t* west, const uint64_t* mid, const uint64_t* east, const CompiledRule& rule,
+                   Tile& out) {
+    int64_t population = 0;
+    for (int r = 0; r < 64; ++r) {
+        if ((mid[r] | mid[r + 2] | west[r] | west[r + 1] | west[r + 2] | east[r] | east[r + 1] | east[r + 2]) == 0) {
+            out[r] = 0;
+            continue;
+        }
+        out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2],
+                          mid[r + 2], east[r + 2], rule);
+        population += std::popcount(out[r]);
+    }
+    return population;
+}
+
 // The next state of one tile; returns its population.
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 int64_t stepTile(const PlaneTiles& plane, const TileKey& key, const CompiledRule& rule, Tile& out) {
@@ -113,17 +131,13 @@ int64_t stepTile(const PlaneTiles& plane, const TileKey& key, const CompiledRule
     west[65] = (south[0] << 1) | (tileAt(plane, key, -1, 1)[0] >> 63);
     east[65] = (south[0] >> 1) | (tileAt(plane, key, 1, 1)[0] << 63);
 
+    if (&self == &deadTile) return sparseRows(west, mid, east, rule, out);
     int64_t population = 0;
     for (int r = 0; r < 64; ++r) {
-        if ((mid[r] | mid[r + 1] | mid[r + 2] | west[r] | west[r + 1] | west[r + 2] | east[r] | east[r + 1] |
-             east[r + 2]) == 0) {
-            out[r] = 0;
-            continue;
-        }
         out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2],
                           mid[r + 2], east[r + 2], rule);
-        population += std::popcount(out[r]);
     }
+    for (int r = 0; r < 64; ++r) population += std::popcount(out[r]);
     return population;
 }
 
