@@ -1,0 +1,118 @@
+#include "CommandLine.h"
+
+#include <QFile>
+#include <charconv>
+#include <chrono>
+#include <iomanip>
+#include <optional>
+
+#include "FileIO.h"
+#include "LifeDocument.h"
+#include "RuleString.h"
+
+namespace {
+
+constexpr char usage[] =
+    "usage: diveved-cli run FILE --generations N [--out OUT]\n"
+    "       diveved-cli info FILE\n";
+
+struct RunOptions {
+    std::string file;
+    int64_t generations = -1;
+    std::optional<std::string> out;
+};
+
+std::optional<int64_t> count(const std::string& text) {
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
+    RunOptions options;
+    bool haveFile = false;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--generations" && hasValue && options.generations < 0) {
+            const auto value = count(arguments[++i]);
+            if (!value) return std::nullopt;
+            options.generations = *value;
+        } else if (argument == "--out" && hasValue && !options.out) {
+            options.out = arguments[++i];
+        } else if (!haveFile && !argument.starts_with("--")) {
+            options.file = argument;
+            haveFile = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveFile || options.generations < 0) return std::nullopt;
+    return options;
+}
+
+// Reads and loads a document into a fresh engine, reporting any failure on `err`.
+std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
+    const auto bytes = readWholeFile(QFile::decodeName(file.c_str()));
+    if (!bytes.ok()) {
+        err << file << ": " << bytes.error.description << "\n";
+        return std::nullopt;
+    }
+    LifeEngine engine;
+    if (const auto error = load(engine, std::string_view(bytes.value->constData(), bytes.value->size()))) {
+        err << file << ": " << error->description << "\n";
+        return std::nullopt;
+    }
+    return engine;
+}
+
+std::string boardMode(const LifeEngine& engine) {
+    if (!engine.borders) return "infinite";
+    return "finite " + std::to_string(engine.cols) + "\u00D7" + std::to_string(engine.rows) +
+           (engine.wrap ? ", wrapping" : ", not wrapping");
+}
+
+int info(const std::string& file, std::ostream& out, std::ostream& err) {
+    const auto engine = loadDocument(file, err);
+    if (!engine) return exitFileError;
+    out << "board " << boardMode(*engine) << "\n"
+        << "rule " << ruleString(*engine) << "\n"
+        << "generation " << engine->generation << "\n"
+        << "population " << engine->population() << "\n";
+    return 0;
+}
+
+int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    auto engine = loadDocument(options.file, err);
+    if (!engine) return exitFileError;
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int64_t i = 0; i < options.generations; ++i) engine->step(false);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    out << "generation " << engine->generation << " population " << engine->population() << " seconds "
+        << std::fixed << std::setprecision(6) << elapsed.count() << "\n";
+    if (!options.out) return 0;
+    const std::string written = document(*engine);
+    const auto error = writeFileAtomically(QFile::decodeName(options.out->c_str()),
+                                           QByteArray(written.data(), static_cast<qsizetype>(written.size())));
+    if (error) {
+        err << *options.out << ": " << error->description << "\n";
+        return exitFileError;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.size() == 2 && arguments[0] == "info" && !arguments[1].starts_with("--")) {
+        return info(arguments[1], out, err);
+    }
+    if (!arguments.empty() && arguments[0] == "run") {
+        if (const auto options = parseRun(arguments)) return run(*options, out, err);
+    }
+    err << usage;
+    return exitUsage;
+}

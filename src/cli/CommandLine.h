@@ -1,0 +1,17 @@
+// The commands of diveved-cli, a headless front end for scripting and batch runs:
+//   run FILE --generations N [--out OUT]   steps a canvas document and reports the result
+//   info FILE                              describes a canvas document
+// Kept apart from main() so that tests can drive it with their own streams.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Exit statuses: 0 success, 2 a file that cannot be read or written or a refused
+// document, 64 a command line that does not fit the usage.
+inline constexpr int exitFileError = 2;
+inline constexpr int exitUsage = 64;
+
+// `arguments` excludes the program name.
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -1,0 +1,10 @@
+// The rule in the usual birth/survival notation, for people and scripts reading it.
+#pragma once
+
+#include <string>
+
+#include "LifeEngine.h"
+
+// "B" + the birth count + "/S" + every survival count from minimum to maximum:
+// the classic rule is "B3/S23", survival 1 to 4 with birth 2 is "B2/S1234".
+std::string ruleString(const LifeEngine& engine);

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "CommandLine.h"
+#include "FileIO.h"
+#include "LifeDocument.h"
+#include "RuleString.h"
+
+namespace {
+
+struct Outcome {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Outcome runCli(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int status = runCommandLine(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    std::string save(const std::string& name, const std::string& bytes) {
+        const QString path = dir.filePath(QString::fromStdString(name));
+        EXPECT_EQ(writeFileAtomically(path, QByteArray::fromStdString(bytes)), std::nullopt);
+        return path.toStdString();
+    }
+    std::string save(const std::string& name, const LifeEngine& engine) { return save(name, document(engine)); }
+    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    static LifeEngine blinker() {
+        LifeEngine engine;
+        engine.configureBorders(true, 7, 6);
+        for (int64_t x = 2; x < 5; ++x) engine.set(x, 3, true);
+        return engine;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CommandLineTest, RunStepsReportsAndWritesTheResult) {
+    const std::string file = save("blinker.life.json", blinker());
+
+    const Outcome outcome = runCli({"run", file, "--generations", "5", "--out", path("out/after.life.json")});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(outcome.err.empty());
+    EXPECT_TRUE(outcome.out.starts_with("generation 5 population 3 seconds 0.")) << outcome.out;
+    EXPECT_TRUE(outcome.out.ends_with("\n"));
+
+    LifeEngine expected = blinker();
+    for (int i = 0; i < 5; ++i) expected.step(false);
+    const auto written = readWholeFile(QString::fromStdString(path("out/after.life.json")));
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.value->toStdString(), document(expected));
+}
+
+TEST_F(CommandLineTest, RunWithoutGenerationsToStepKeepsTheBoard) {
+    const std::string file = save("blinker.life.json", blinker());
+    const Outcome outcome = runCli({"run", "--generations", "0", file});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(outcome.out.starts_with("generation 0 population 3 seconds ")) << outcome.out;
+}
+
+TEST_F(CommandLineTest, InfoDescribesModeRuleGenerationAndPopulation) {
+    LifeEngine unwrapped = blinker();
+    unwrapped.wrap = false;
+    unwrapped.configureRules(1, 4, 2);
+    unwrapped.step(false);
+    LifeEngine infinite;
+    infinite.configureRules(2, 2, 3);
+    infinite.set(-500, 7, true);
+
+    const struct {
+        const char* name;
+        LifeEngine engine;
+        std::string out;
+    } cases[] = {
+        {"finite wrapping", blinker(), "board finite 7\u00D76, wrapping\nrule B3/S23\ngeneration 0\npopulation 3\n"},
+        {"finite open", unwrapped, "board finite 7\u00D76, not wrapping\nrule B2/S1234\ngeneration 1\npopulation 7\n"},
+        {"infinite", infinite, "board infinite\nrule B3/S2\ngeneration 0\npopulation 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = runCli({"info", save("board.life.json", c.engine)});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+    }
+}
+
+TEST_F(CommandLineTest, FailuresExitWithTwoAndTheDescription) {
+    const std::string refused = save("refused.json", "{\"rows\":3,\"cols\":5,\"grid\":[[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0]]}");
+    const std::string good = save("good.json", blinker());
+    save("plain", "not a folder");
+
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string description;
+    } cases[] = {
+        {"refused document", {"info", refused}, "This file has invalid board dimensions or cell data."},
+        {"not JSON", {"run", save("text.json", "hello"), "--generations", "1"}, "not valid JSON"},
+        {"missing file", {"info", path("missing.json")}, "No such file or directory"},
+        {"output under a plain file", {"run", good, "--generations", "1", "--out", path("plain/out.json")},
+         "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = runCli(c.arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.err.find(c.description), std::string::npos) << outcome.err;
+    }
+}
+
+TEST_F(CommandLineTest, UsageErrorsPrintUsageAndExitWith64) {
+    const std::string file = save("good.json", blinker());
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate", file},
+        {"info"},
+        {"info", file, file},
+        {"run", file},
+        {"run", "--generations", "3"},
+        {"run", file, "--generations"},
+        {"run", file, "--generations", "-1"},
+        {"run", file, "--generations", "3x"},
+        {"run", file, "--generations", "3", "--generations", "4"},
+        {"run", file, "--generations", "3", "--out"},
+        {"run", file, "--generations", "3", "--fast"},
+        {"run", file, file, "--generations", "3"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = runCli(arguments);
+        EXPECT_EQ(outcome.status, 64);
+        EXPECT_TRUE(outcome.err.starts_with("usage: diveved-cli run FILE")) << outcome.err;
+        EXPECT_TRUE(outcome.out.empty());
+    }
+}
+
+TEST(RuleStringTest, ListsBirthAndEverySurvivalCount) {
+    const struct {
+        int64_t survivalMin, survivalMax, birthCount;
+        std::string text;
+    } cases[] = {
+        {2, 3, 3, "B3/S23"}, {1, 4, 3, "B3/S1234"}, {0, 8, 0, "B0/S012345678"}, {5, 5, 8, "B8/S5"},
+    };
+    for (const auto& c : cases) {
+        LifeEngine engine;
+        engine.survivalMin = c.survivalMin;
+        engine.survivalMax = c.survivalMax;
+        engine.birthCount = c.birthCount;
+        EXPECT_EQ(ruleString(engine), c.text);
+    }
+}
+
+}  // namespace
