@@ -1,0 +1,314 @@
+#include "LifeCanvas.h"
+
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <cmath>
+
+#include "BoardPainter.h"
+#include "FitBox.h"
+#include "LifeStore.h"
+#include "StrokeLine.h"
+
+namespace {
+
+const char* const boardName = "Board";
+const char* const boardDescription =
+    "The Life board. Click or drag to paint, Shift-drag to select, Alt-drag or the middle button to pan. "
+    "Arrow keys move the cursor, Shift with arrows selects, Return makes cells alive (or places a pending "
+    "pattern at the cursor), Delete makes them dead, Space inverts them, Escape clears the selection.";
+
+// How far one notch of a wheel without pixel deltas scrolls, in the units of a pixel
+// delta: about three lines of a trackpad's scroll, which zooms by an eighth.
+constexpr double wheelNotchDelta = 3.0;
+constexpr double wheelZoomBase = 1.04;
+constexpr double firstFitMinimumSize = 10.0;
+
+QColor color(QStringView entry) {
+    const Rgb rgb = rgbColor(entry);
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+BoardColors boardColors(const Palette& palette) {
+    return {color(palette.background), color(palette.alive),  color(palette.muted),  color(palette.grid),
+            color(palette.cursor),     color(palette.selection), color(palette.preview)};
+}
+
+int64_t selectionCount(const LifeEngine& engine) { return engine.selected.count() + engine.selectedOutside.size(); }
+
+QString selectedText(int64_t count) { return QStringLiteral("Selected %1 cells.").arg(count); }
+
+QString cellText(int64_t x, int64_t y) { return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1); }
+
+QString editText(int mode) {
+    if (mode == 0) return QStringLiteral("Made selected cells dead.");
+    if (mode == 1) return QStringLiteral("Made selected cells alive.");
+    return QStringLiteral("Inverted selected cells.");
+}
+
+// The key's character without modifiers, lower-cased, as the character table compares
+// it: "B" and "b" are one key, and Shift+= is "+".
+QString keyCharacters(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde) return {};
+    return QString(QChar(key)).toLower();
+}
+
+}  // namespace
+
+LifeCanvas::LifeCanvas(LifeStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents, false);
+    setAccessibleName(QString::fromLatin1(boardName));
+    setAccessibleDescription(QString::fromLatin1(boardDescription));
+    connect(&store_, &LifeStore::changed, this, qOverload<>(&QWidget::update));
+}
+
+VisibleRegion LifeCanvas::visibleRegion() const {
+    const CellRegion region = viewport_.visibleRegion();
+    return {region.x, region.y, region.width, region.height};
+}
+
+void LifeCanvas::fit(bool living, bool defaultZoom) {
+    viewport_.fit(fitBox(store_.engine, living), defaultZoom);
+    if (!cursorCentered_) {
+        const Cell middle = viewport_.cellAt(viewport_.center());
+        store_.changeEngine([middle](LifeEngine& engine) {
+            engine.cursorX = middle.x;
+            engine.cursorY = middle.y;
+        });
+        pointer_ = middle;
+        cursorCentered_ = true;
+    }
+    updateZoom();
+    update();
+}
+
+void LifeCanvas::focus() { setFocus(Qt::OtherFocusReason); }
+
+void LifeCanvas::zoom(double factor, std::optional<QPointF> at) {
+    viewport_.zoom(factor, at);
+    updateZoom();
+    update();
+}
+
+void LifeCanvas::navigate(int64_t dx, int64_t dy, bool select) {
+    store_.changeEngine([=](LifeEngine& engine) { engine.moveCursor(dx, dy, select); });
+    keyboardCursor_ = true;
+    const LifeEngine& engine = store_.engine;
+    viewport_.keepInView({engine.cursorX, engine.cursorY});
+    // A pattern waiting to be placed follows the keyboard cursor too, so that it can be
+    // placed without a pointer.
+    if (store_.pending) pointer_ = {engine.cursorX, engine.cursorY};
+    store_.setMessage(select ? selectedText(selectionCount(engine)) : cellText(engine.cursorX, engine.cursorY));
+    update();
+}
+
+void LifeCanvas::editSelected(int mode) {
+    store_.pause();
+    store_.changeEngine([mode](LifeEngine& engine) { engine.editSelection(mode); });
+    store_.setMessage(editText(mode));
+    keyboardCursor_ = true;
+    store_.persist();
+    update();
+}
+
+bool LifeCanvas::event(QEvent* event) {
+    if (event->type() == QEvent::NativeGesture) {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            zoom(1.0 + gesture->value(), gesture->position());
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void LifeCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const std::vector<std::string>* pending = store_.pending ? &*store_.pending : nullptr;
+    paintBoard(painter, {store_.engine, viewport_, boardColors(store_.palette), store_.grid, pending, pointer_,
+                         keyboardCursor_});
+}
+
+void LifeCanvas::resizeEvent(QResizeEvent* event) {
+    const QSizeF size = event->size();
+    if (!initialized_ && size.width() > firstFitMinimumSize && size.height() > firstFitMinimumSize) {
+        viewport_.size = size;
+        initialized_ = true;
+        fit(true, true);
+        return;
+    }
+    viewport_.resize(size);
+}
+
+void LifeCanvas::mousePressEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if (pressed_ || (button != Qt::LeftButton && button != Qt::MiddleButton)) return event->ignore();
+    setFocus(Qt::MouseFocusReason);
+    pressed_ = button;
+    const QPointF p = event->position();
+    placed_ = false;
+    panning_ = store_.pan || event->modifiers().testFlag(Qt::AltModifier) || button == Qt::MiddleButton;
+    lastPoint_ = p;
+    lastCell_.reset();
+    if (store_.pending && !panning_) {
+        updatePointer(p);
+        store_.place();
+        placed_ = true;
+        return;
+    }
+    selecting_ = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (selecting_) return select(p);
+    if (panning_) return;
+    store_.pause();
+    store_.changeEngine([](LifeEngine& engine) {
+        engine.unselect();
+        engine.checkpoint();
+    });
+    paint(p);
+}
+
+void LifeCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    if (!pressed_) return updatePointer(p);
+    if (placed_) return;
+    if (selecting_) return select(p);
+    if (panning_) {
+        viewport_.panBy(p - lastPoint_);
+        update();
+    } else {
+        paint(p);
+    }
+    lastPoint_ = p;
+}
+
+void LifeCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressed_ || event->button() != *pressed_) return event->ignore();
+    pressed_.reset();
+    lastCell_.reset();
+    if (!panning_ && !selecting_) {
+        if (store_.engine.generation == 0) store_.changeEngine([](LifeEngine& engine) { engine.rememberSeed(); });
+        store_.persist();
+    }
+    panning_ = false;
+    selecting_ = false;
+}
+
+void LifeCanvas::wheelEvent(QWheelEvent* event) {
+    // Positive when the wheel turns away from the user or the fingers push the content
+    // up; that zooms in, as the scroll direction of the system's natural scrolling does.
+    const double delta = !event->pixelDelta().isNull() ? event->pixelDelta().y()
+                                                       : event->angleDelta().y() / 120.0 * wheelNotchDelta;
+    if (delta != 0.0) zoom(std::pow(wheelZoomBase, delta), event->position());
+    event->accept();
+}
+
+void LifeCanvas::keyPressEvent(QKeyEvent* event) {
+    if (handleCommandKey(event) || handleNamedKey(event) || handleCharacterKey(event)) return event->accept();
+    QWidget::keyPressEvent(event);
+}
+
+bool LifeCanvas::handleCommandKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool control = mods.testFlag(Qt::ControlModifier);
+    const bool meta = mods.testFlag(Qt::MetaModifier);
+    const QString characters = keyCharacters(event);
+    if ((control && meta && characters == u"f") || event->key() == Qt::Key_F11) {
+        toggleFullScreen();
+        return true;
+    }
+    if (!control && !meta) return false;
+    if (characters == u"z") store_.undo();
+    else if (characters == u"y") store_.redo();
+    else if (characters == u"c") store_.copySelection();
+    else if (characters == u"v") store_.pasteSelection();
+    else return false;
+    return true;
+}
+
+bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (store_.pending) placeAtCursor();
+        else editSelected(1);
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        editSelected(0);
+        return true;
+    case Qt::Key_Escape:
+        if (event->isAutoRepeat()) return true;
+        store_.unselect();
+        keyboardCursor_ = true;
+        update();
+        return true;
+    case Qt::Key_Left: navigate(-1, 0, shift); return true;
+    case Qt::Key_Right: navigate(1, 0, shift); return true;
+    case Qt::Key_Down: navigate(0, 1, shift); return true;
+    case Qt::Key_Up: navigate(0, -1, shift); return true;
+    default: return false;
+    }
+}
+
+bool LifeCanvas::handleCharacterKey(QKeyEvent* event) {
+    const QString characters = keyCharacters(event);
+    if (characters == u" ") editSelected(2);
+    else if (characters == u".") store_.step();
+    else if (characters == u"b") store_.setTool(QStringLiteral("Paint"));
+    else if (characters == u"e") store_.setTool(QStringLiteral("Erase"));
+    else if (characters == u"h") store_.setPan(!store_.pan);
+    else if (characters == u"f") fit(true);
+    else if (characters == u"+" || characters == u"=") zoom(Viewport::zoomInFactor);
+    else if (characters == u"-") zoom(Viewport::zoomOutFactor);
+    else return false;
+    return true;
+}
+
+void LifeCanvas::updateZoom() { store_.setZoomLabel(viewport_.zoomLabel()); }
+
+void LifeCanvas::updatePointer(QPointF point) {
+    const Cell cell = viewport_.cellAt(point);
+    if (store_.engine.valid(cell.x, cell.y)) pointer_ = cell;
+    update();
+}
+
+void LifeCanvas::paint(QPointF point) {
+    const Cell cell = viewport_.cellAt(point);
+    const bool alive = store_.tool != u"Erase";
+    const std::vector<Cell> line = paintLine(lastCell_.value_or(cell), cell);
+    store_.changeEngine([&line, alive](LifeEngine& engine) {
+        for (const Cell& c : line) engine.set(c.x, c.y, alive);
+    });
+    lastCell_ = cell;
+    update();
+}
+
+void LifeCanvas::select(QPointF point) {
+    const Cell cell = viewport_.cellAt(point);
+    if (!store_.engine.valid(cell.x, cell.y)) return;
+    const std::vector<Cell> line = selectLine(lastCell_.value_or(cell), cell);
+    store_.changeEngine([&line](LifeEngine& engine) {
+        for (const Cell& c : line) engine.select(c.x, c.y);
+    });
+    lastCell_ = cell;
+    keyboardCursor_ = true;
+    update();
+    store_.setMessage(selectedText(selectionCount(store_.engine)));
+}
+
+void LifeCanvas::toggleFullScreen() {
+    QWidget* w = window();
+    if (w->isFullScreen()) w->showNormal();
+    else w->showFullScreen();
+}
+
+void LifeCanvas::placeAtCursor() {
+    const LifeEngine& engine = store_.engine;
+    if (engine.valid(engine.cursorX, engine.cursorY)) pointer_ = {engine.cursorX, engine.cursorY};
+    store_.place();
+}
