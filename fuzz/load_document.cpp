@@ -1,0 +1,50 @@
+// Every input must be loaded or refused with an error, never crash or hang; a loaded
+// document, written and loaded again, must give the same board and the same text.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "LifeDocument.h"
+
+namespace {
+
+void require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "load_document: %s\n", what);
+    std::abort();
+}
+
+bool knownError(const LifeError& error) {
+    if (error.domain == "Life") return error.code == 1 || error.code == 3 || error.code == 4;
+    return error.domain == "JSON" && !error.description.empty();
+}
+
+// At generation 0 the seed is not part of a document (the current cells are written
+// as generation 0), so it is compared through what the document carries instead.
+LifeEngine comparable(LifeEngine engine) {
+    if (engine.generation == 0) engine.seed.reset();
+    return engine;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    LifeEngine first;
+    const LifeEngine untouched = first;
+    const auto error = load(first, std::string_view(reinterpret_cast<const char*>(data), size));
+    if (error) {
+        require(knownError(*error), "unexpected kind of error");
+        require(first == untouched, "a refused document changed the engine");
+        return 0;
+    }
+
+    const std::string written = document(first);
+    LifeEngine second;
+    const auto again = load(second, written);
+    require(!again, "the written document was refused");
+    require(comparable(first) == comparable(second), "reading the written document gave another board");
+    require(first.initialLive() == second.initialLive(), "generation 0 changed on the way");
+    require(document(second) == written, "writing the board again gave other text");
+    require(lifeDocumentsMatch(document(second, KeyOrder::sorted), written), "fingerprint does not match");
+    return 0;
+}
