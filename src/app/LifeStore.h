@@ -19,10 +19,12 @@
 
 #include "BundleInfo.h"
 #include "LifeEngine.h"
+#include "LifeError.h"
 #include "LifeHost.h"
 #include "LifePattern.h"
 #include "Palette.h"
 #include "Preferences.h"
+#include "SessionRecord.h"
 #include "TourStep.h"
 #include "UserPattern.h"
 
@@ -185,12 +187,29 @@ public:
     std::function<void()> closeCompletion;  // what the unsaved-changes question leads to
 
 private:
+    enum class Durability {
+        durable,     // on the disk when persist returns
+        atomicOnly,  // whole for readers, on the disk when the system gets to it
+    };
+    // The session record as last encoded, and whether those bytes are on file.
+    struct SessionRecordCache {
+        SessionRecord record;
+        QByteArray bytes;
+        bool written = false;
+    };
+
+    void persist(Durability durability);
+    std::optional<LifeError> writeSessionRecord(Durability durability);
+    static std::optional<LifeError> writeFile(Durability durability, const QString& path, const QByteArray& bytes);
     BoardView* board() const;
+    // Sends the action to a text field being edited; false when none is.
+    bool sendToTextField(TextAction action);
     void restoreSession(QByteArrayView tourBytes);
     void restoreCanvas();
     void restorePreferences();
     void restoreUserPatterns();
     void restoreSessionRecord();
+    bool hasUserPattern(const std::string& name) const;
     void stopTimer();
     void fitBoard();
     void redrawBoard();
@@ -199,4 +218,5 @@ private:
     BundleInfo info_;
     QTimer* timer_ = nullptr;  // owned as a child object
     std::unique_ptr<CloseDelegate> windowDelegate_;
+    SessionRecordCache sessionRecord_;
 };

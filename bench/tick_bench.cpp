@@ -1,0 +1,67 @@
+// One generation of a run as the run timer performs it: the step with its undo
+// checkpoint and population record, the status message, and the autosave of the
+// board document and the session record, both written atomically.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "LifeStore.h"
+
+namespace {
+
+// A store whose session and library folders are fresh temporary folders, running.
+class RunningStore {
+public:
+    RunningStore() {
+        static int argc = 1;
+        static char name[] = "tick_bench";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+        qputenv("LIFE_SESSION_DIR", folder_.filePath("session").toUtf8());
+        qputenv("LIFE_DATA_DIR", folder_.filePath("library").toUtf8());
+        store_ = std::make_unique<LifeStore>(nullptr, BundleInfo{}, QByteArrayView());
+    }
+    LifeStore& operator*() { return *store_; }
+    LifeStore* operator->() { return store_.get(); }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<LifeStore> store_;
+};
+
+// Ticks from the same board every time, as if it had just been loaded from a saved
+// canvas: random soups thin out fast, and the saved fingerprint is as large as the board.
+void runTicks(benchmark::State& state, RunningStore& store) {
+    store->savedFingerprint = store->fingerprint();
+    const LifeEngine board = store->engine;
+    store->toggle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store->engine = board;
+        state.ResumeTiming();
+        store->tick();
+    }
+    state.counters["population"] = double(board.population());
+    state.counters["autosave bytes"] = double(QFileInfo(store->autosave).size());
+}
+
+void BM_TickFinite512At25Percent(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) {
+        e.configureBorders(true, 512, 512);
+        e.randomize(0.25);
+    });
+    runTicks(state, store);
+}
+BENCHMARK(BM_TickFinite512At25Percent)->Unit(benchmark::kMillisecond);
+
+void BM_TickInfinite100kCells(benchmark::State& state) {
+    RunningStore store;
+    // 632 × 632 cells at 25 % is about 100,000 live cells.
+    store->changeEngine([](LifeEngine& e) { e.randomizeRegion(0.25, -300, -300, 632, 632); });
+    runTicks(state, store);
+}
+BENCHMARK(BM_TickInfinite100kCells)->Unit(benchmark::kMillisecond);
+
+}  // namespace

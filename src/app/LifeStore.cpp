@@ -1,0 +1,177 @@
+#include "LifeStore.h"
+
+#include <QDir>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
+
+#include "CloseDelegate.h"
+#include "FileIO.h"
+#include "LifeDocument.h"
+#include "SessionRecord.h"
+#include "StorageFolders.h"
+
+namespace {
+
+// The application's own files have no size cap: a large infinite canvas legitimately
+// writes an autosave and session record beyond the cap of files the user picks.
+constexpr qint64 ownFileLimit = std::numeric_limits<qint64>::max();
+
+LifeResult<QByteArray> readOwnFile(const QString& path) { return readWholeFile(path, ownFileLimit); }
+
+}  // namespace
+
+LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
+    : host_(host), info_(std::move(info)) {
+    autosave = sessionFolder(info_) + "/canvas.life.json";
+    ensureLibrary();
+    engine.loadPattern(patterns().at(1));
+    engine.name = "Default";
+    engine.history.clear();
+    restoreCanvas();
+    restorePreferences();
+    palette = Palette::forName(theme);
+    restoreUserPatterns();
+    tour = parseTour(tourBytes);
+    restoreSessionRecord();
+}
+
+LifeStore::~LifeStore() = default;
+
+void LifeStore::setHost(LifeHost* host) { host_ = host; }
+
+void LifeStore::restoreCanvas() {
+    const auto bytes = readOwnFile(autosave);
+    if (bytes.ok()) load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())));
+}
+
+void LifeStore::restorePreferences() {
+    const auto bytes = readWholeFile(library() + "/preferences.json");
+    if (!bytes.ok()) return;
+    const auto read = parsePreferences(*bytes.value);
+    if (!read) return;
+    preferences = *read;
+    theme = read->theme;
+    applyTheme();
+}
+
+void LifeStore::restoreUserPatterns() {
+    if (const auto bytes = readOwnFile(base() + "/patterns.json"); bytes.ok()) {
+        userPatterns = parseUserPatterns(*bytes.value).value_or(std::vector<UserPattern>());
+    }
+    const QString folder = library();
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+        if (!name.endsWith(".pattern.json")) continue;
+        const auto bytes = readWholeFile(folder + "/" + name);
+        if (!bytes.ok()) continue;
+        auto pattern = parsePatternFile(*bytes.value);
+        if (!pattern || hasUserPattern(pattern->name)) continue;
+        userPatterns.push_back(std::move(*pattern));
+    }
+}
+
+void LifeStore::restoreSessionRecord() {
+    const auto bytes = readOwnFile(base() + "/session.json");
+    const auto record = bytes.ok() ? parseSessionRecord(*bytes.value) : std::nullopt;
+    if (!record) {
+        savedFingerprint = fingerprint();
+        return;
+    }
+    savedFingerprint = record->saved;
+    if (!record->file.isEmpty()) currentFile = record->file;
+}
+
+bool LifeStore::hasUserPattern(const std::string& name) const {
+    return std::any_of(userPatterns.begin(), userPatterns.end(),
+                       [&](const UserPattern& pattern) { return pattern.name == name; });
+}
+
+BoardView* LifeStore::board() const { return host_ ? host_->board() : nullptr; }
+
+void LifeStore::fitBoard() {
+    if (BoardView* view = board()) view->fit(true, false);
+}
+
+void LifeStore::redrawBoard() {
+    if (BoardView* view = board()) view->redraw();
+}
+
+void LifeStore::changeEngine(const std::function<void(LifeEngine&)>& change) {
+    change(engine);
+    emit changed();
+}
+
+void LifeStore::setTool(const QString& value) {
+    tool = value;
+    emit changed();
+}
+
+void LifeStore::setPan(bool value) {
+    pan = value;
+    emit changed();
+}
+
+void LifeStore::setGrid(bool value) {
+    grid = value;
+    emit changed();
+}
+
+void LifeStore::setMessage(const QString& value) {
+    message = value;
+    emit changed();
+}
+
+void LifeStore::setDensity(int64_t value) {
+    density = value;
+    emit changed();
+}
+
+void LifeStore::setZoomLabel(const QString& value) {
+    zoomLabel = value;
+    emit changed();
+}
+
+void LifeStore::setTheme(const QString& value) {
+    theme = value;
+    applyTheme();
+}
+
+void LifeStore::setSheet(const std::optional<QString>& value) {
+    sheet = value;
+    emit changed();
+}
+
+void LifeStore::setEntry(const QString& value) {
+    entry = value;
+    emit changed();
+}
+
+void LifeStore::setWidth(const QString& value) {
+    width = value;
+    emit changed();
+}
+
+void LifeStore::setHeight(const QString& value) {
+    height = value;
+    emit changed();
+}
+
+void LifeStore::setLow(const QString& value) {
+    low = value;
+    emit changed();
+}
+
+void LifeStore::setHigh(const QString& value) {
+    high = value;
+    emit changed();
+}
+
+void LifeStore::setBirth(const QString& value) {
+    birth = value;
+    emit changed();
+}
+
+void LifeStore::setError(const QString& value) {
+    error = value;
+    emit changed();
+}

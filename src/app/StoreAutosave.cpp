@@ -1,0 +1,64 @@
+// The autosave, the fingerprint of unsaved changes, the folders and the preferences.
+#include <QFileInfo>
+
+#include "FileIO.h"
+#include "LifeDocument.h"
+#include "LifeStore.h"
+#include "ReplaceWithoutSync.h"
+#include "SessionRecord.h"
+#include "StorageFolders.h"
+
+namespace {
+
+constexpr char autosaveFailed[] = "Could not autosave: ";
+
+}  // namespace
+
+QString LifeStore::base() const { return QFileInfo(autosave).path(); }
+
+QString LifeStore::library() const { return libraryFolder(info_); }
+
+void LifeStore::ensureLibrary() { ensureFolder(library()); }
+
+void LifeStore::persist() { persist(Durability::durable); }
+
+void LifeStore::persist(Durability durability) {
+    const std::string canvas = document(engine);
+    auto failure = writeFile(durability, autosave, QByteArray::fromRawData(canvas.data(), qsizetype(canvas.size())));
+    if (!failure) failure = writeSessionRecord(durability);
+    if (!failure) return;
+    message = autosaveFailed + QString::fromStdString(failure->description);
+    emit changed();
+}
+
+std::optional<LifeError> LifeStore::writeSessionRecord(Durability durability) {
+    // The saved fingerprint can be megabytes of JSON that rarely changes, while a run
+    // saves every generation: a run rewrites the record only when it has changed.
+    const QString file = currentFile.value_or(QString());
+    SessionRecordCache& cache = sessionRecord_;
+    const bool changed = cache.record.saved != savedFingerprint || cache.record.file != file;
+    if (changed || cache.bytes.isEmpty()) {
+        cache = {{savedFingerprint, file}, sessionRecordJson({savedFingerprint, file}), false};
+    }
+    if (durability == Durability::atomicOnly && cache.written) return std::nullopt;
+    auto failure = writeFile(durability, base() + "/session.json", cache.bytes);
+    cache.written = !failure;
+    return failure;
+}
+
+std::optional<LifeError> LifeStore::writeFile(Durability durability, const QString& path,
+                                              const QByteArray& bytes) {
+    if (durability == Durability::durable) return writeFileAtomically(path, bytes);
+    return replaceFileWithoutSync(path, bytes);
+}
+
+std::string LifeStore::fingerprint() const { return document(engine, KeyOrder::sorted); }
+
+bool LifeStore::dirty() const { return !lifeDocumentsMatch(fingerprint(), savedFingerprint); }
+
+void LifeStore::savePreferences() {
+    preferences.theme = theme;
+    ensureLibrary();
+    // A preferences file that cannot be written is not worth interrupting the user for.
+    writeFileAtomically(library() + "/preferences.json", preferencesJson(preferences));
+}

@@ -1,0 +1,89 @@
+// The rules and borders dialogs: filling their fields, validating and applying them.
+#include "LifeStore.h"
+#include "NumberField.h"
+
+namespace {
+
+constexpr char invalidRulesText[] =
+    "Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas.";
+constexpr char invalidSizeText[] = "Width and height must be 5–512.";
+constexpr char infiniteNeedsBirthText[] = "Reset birth count above zero before choosing Infinite.";
+
+constexpr int64_t smallestSide = 5;
+constexpr int64_t largestSide = 512;
+
+bool validRules(std::optional<int64_t> low, std::optional<int64_t> high, std::optional<int64_t> birth,
+                bool finite) {
+    if (!low || !high || !birth) return false;
+    return 0 <= *low && *low <= *high && *high <= 8 && 0 <= *birth && *birth <= 8 && (*birth > 0 || finite);
+}
+
+bool validSide(std::optional<int64_t> side) {
+    return side && *side >= smallestSide && *side <= largestSide;
+}
+
+}  // namespace
+
+void LifeStore::openRules() {
+    low = QString::number(engine.survivalMin);
+    high = QString::number(engine.survivalMax);
+    birth = QString::number(engine.birthCount);
+    error.clear();
+    setSheet(QStringLiteral("rules"));
+}
+
+void LifeStore::openBorders() {
+    width = QString::number(engine.cols);
+    height = QString::number(engine.rows);
+    error.clear();
+    setSheet(QStringLiteral("borders"));
+}
+
+void LifeStore::resetRuleFields() {
+    low = "2";
+    high = "3";
+    birth = "3";
+    emit changed();
+}
+
+void LifeStore::applyRules() {
+    const auto survivalMin = numberField(low);
+    const auto survivalMax = numberField(high);
+    const auto birthCount = numberField(birth);
+    if (!validRules(survivalMin, survivalMax, birthCount, engine.borders)) {
+        setError(invalidRulesText);
+        return;
+    }
+    pause();
+    engine.configureRules(*survivalMin, *survivalMax, *birthCount);
+    persist();
+    setSheet(std::nullopt);
+}
+
+void LifeStore::applyBorders() {
+    const auto cols = numberField(width);
+    const auto rows = numberField(height);
+    if (!validSide(cols) || !validSide(rows)) {
+        setError(invalidSizeText);
+        return;
+    }
+    pause();
+    engine.configureBorders(true, *cols, *rows);
+    persist();
+    fitBoard();
+    setSheet(std::nullopt);
+}
+
+void LifeStore::applyInfinite() {
+    if (engine.birthCount == 0) {
+        setError(infiniteNeedsBirthText);
+        return;
+    }
+    pause();
+    engine.configureBorders(false, engine.cols, engine.rows);
+    persist();
+    fitBoard();
+    setSheet(std::nullopt);
+}
+
+void LifeStore::dismissSheet() { setSheet(std::nullopt); }

@@ -1,0 +1,80 @@
+// Running, pausing and stepping the simulation.
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+
+#include "LifeStore.h"
+
+namespace {
+
+constexpr char runningText[] = "Running.";
+constexpr char equilibriumText[] = "Equilibrium reached";
+constexpr char pausedText[] = "Paused.";
+constexpr char pausedAtEquilibriumText[] = "Paused · Equilibrium reached";
+constexpr char steppedText[] = "Advanced one generation.";
+
+}  // namespace
+
+void LifeStore::toggle() {
+    if (running) {
+        pause();
+        return;
+    }
+    running = true;
+    message = runningText;
+    startTimer();
+    emit changed();
+}
+
+void LifeStore::startTimer() {
+    stopTimer();
+    // Speeds come validated from documents and the speed control; the clamp only keeps
+    // a stray value from becoming a zero or overflowing interval.
+    const double milliseconds = std::clamp(1000.0 / engine.speed, 1.0, 1e9);
+    timer_ = new QTimer(this);
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(std::chrono::milliseconds(qRound64(milliseconds)));
+    connect(timer_, &QTimer::timeout, this, [store = QPointer<LifeStore>(this)] {
+        if (store) store->tick();
+    });
+    timer_->start();
+}
+
+void LifeStore::stopTimer() {
+    delete timer_;
+    timer_ = nullptr;
+}
+
+void LifeStore::tick() {
+    if (!running) return;
+    engine.step(true);
+    message = engine.equilibrium ? equilibriumText : runningText;
+    // Every generation of a run is saved, but only the pause that ends the run waits
+    // for the disk.
+    persist(Durability::atomicOnly);
+    emit changed();
+}
+
+void LifeStore::pause() {
+    const bool wasRunning = running;
+    running = false;
+    stopTimer();
+    if (wasRunning) message = engine.equilibrium ? pausedAtEquilibriumText : pausedText;
+    emit changed();
+    persist();
+}
+
+void LifeStore::step() {
+    pause();
+    engine.step(true);
+    message = engine.equilibrium ? equilibriumText : steppedText;
+    persist();
+    emit changed();
+}
+
+void LifeStore::setSpeed(double generationsPerSecond) {
+    engine.speed = generationsPerSecond;
+    if (running) startTimer();
+    emit changed();
+}

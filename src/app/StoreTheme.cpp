@@ -1,0 +1,12 @@
+// Applying the colour theme to the palette, the preferences and the window.
+#include "LifeStore.h"
+
+void LifeStore::applyTheme() {
+    palette = Palette::forName(theme);
+    savePreferences();
+    if (BoardView* view = board()) {
+        host_->setWindowAppearance(rgbColor(palette.background), theme == u"Dark");
+        view->redraw();
+    }
+    emit changed();
+}

@@ -1,0 +1,44 @@
+// The guided tour: offering it once, moving through its steps and finishing it.
+#include "LifeStore.h"
+
+namespace {
+
+bool showing(const std::optional<QString>& sheet) { return sheet && *sheet == u"tour"; }
+
+}  // namespace
+
+void LifeStore::firstTour() {
+    if (preferences.tour_seen) return;
+    startTour();
+}
+
+void LifeStore::startTour() {
+    if (tour.empty()) return;
+    pause();
+    tourIndex = 0;
+    setSheet(QStringLiteral("tour"));
+}
+
+void LifeStore::nextTourStep() {
+    if (!showing(sheet) || tourIndex + 1 >= int64_t(tour.size())) return;
+    ++tourIndex;
+    emit changed();
+}
+
+void LifeStore::previousTourStep() {
+    if (!showing(sheet) || tourIndex == 0) return;
+    --tourIndex;
+    emit changed();
+}
+
+void LifeStore::finishTour() {
+    preferences.tour_seen = true;
+    savePreferences();
+    setSheet(std::nullopt);
+    if (BoardView* view = board()) view->focus();
+}
+
+std::optional<QString> LifeStore::tourArea() const {
+    if (!showing(sheet) || tourIndex < 0 || tourIndex >= int64_t(tour.size())) return {};
+    return tour[size_t(tourIndex)].area;
+}

@@ -1,0 +1,17 @@
+// Replacing a file atomically for readers without forcing it to the disk: the run
+// autosaves every generation, up to 60 times a second, and waiting for the disk each
+// time would cost more than the generation itself. Readers still only ever see the
+// old or the new file; only a power loss can lose the latest generations, and the
+// durable writes of pausing, saving and quitting then still hold.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "LifeError.h"
+
+// Writes `bytes` to a fresh temporary file beside `path`, creating the folder first,
+// and renames it over `path`. On any failure the temporary file is removed, `path` is
+// unchanged and the error carries the system's description.
+std::optional<LifeError> replaceFileWithoutSync(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,260 @@
+#include <QTimer>
+#include <functional>
+
+#include "LifeDocument.h"
+#include "StoreFixture.h"
+
+namespace {
+
+const LifePattern glider{"Glider", "Spaceships", "", {".O.", "..O", "OOO"}};
+
+void selectBlock(LifeStore& s, int64_t x, int64_t y, int64_t width, int64_t height) {
+    s.changeEngine([&](LifeEngine& e) {
+        for (int64_t dy = 0; dy < height; ++dy)
+            for (int64_t dx = 0; dx < width; ++dx) e.select(x + dx, y + dy);
+    });
+}
+
+}  // namespace
+
+TEST_F(StoreTest, EachCommandLeavesItsMessageAndSavesWhenItChangesTheBoard) {
+    using Action = std::function<void(LifeStore&)>;
+    struct Case {
+        std::string name;
+        Action prepare;
+        Action command;
+        QString message;
+        bool persists;
+    };
+    const Action nothing = [](LifeStore&) {};
+    const Action run = [](LifeStore& s) { s.toggle(); };
+    const Action runAtEquilibrium = [](LifeStore& s) {
+        s.clear();
+        s.step();
+        s.toggle();
+    };
+    const Action edit = [](LifeStore& s) { s.clear(); };
+    const Case cases[] = {
+        {"start", nothing, run, "Running.", false},
+        {"stop", run, run, "Paused.", true},
+        {"stop at equilibrium", runAtEquilibrium, run, "Paused · Equilibrium reached", true},
+        {"pause while stopped", [](LifeStore& s) { s.setMessage("Kept."); }, [](LifeStore& s) { s.pause(); }, "Kept.",
+         true},
+        {"tick", run, [](LifeStore& s) { s.tick(); }, "Running.", true},
+        {"tick at equilibrium", runAtEquilibrium, [](LifeStore& s) { s.tick(); }, "Equilibrium reached", true},
+        {"step", nothing, [](LifeStore& s) { s.step(); }, "Advanced one generation.", true},
+        {"step while running", run, [](LifeStore& s) { s.step(); }, "Advanced one generation.", true},
+        {"step to equilibrium", edit, [](LifeStore& s) { s.step(); }, "Equilibrium reached", true},
+        {"undo", edit, [](LifeStore& s) { s.undo(); }, "Undid the latest change.", true},
+        {"undo with nothing to undo", nothing, [](LifeStore& s) { s.undo(); }, "Undid the latest change.", true},
+        {"redo", [](LifeStore& s) { s.clear(); s.undo(); }, [](LifeStore& s) { s.redo(); }, "Redid the latest change.",
+         true},
+        {"back after a run keeps the pause text", run, [](LifeStore& s) { s.back(); }, "Paused.", true},
+        {"reset after a run at equilibrium", runAtEquilibrium, [](LifeStore& s) { s.reset(); },
+         "Paused · Equilibrium reached", true},
+        {"reset while stopped", [](LifeStore& s) { s.setMessage("Kept."); }, [](LifeStore& s) { s.reset(); }, "Kept.",
+         true},
+        {"random", nothing, [](LifeStore& s) { s.random(); }, "Generated Generation 0 at 25% density.", true},
+        {"random at 0 %", [](LifeStore& s) { s.setDensity(0); }, [](LifeStore& s) { s.random(); },
+         "Generated Generation 0 at 0% density.", true},
+        {"clear", nothing, [](LifeStore& s) { s.clear(); }, "Canvas cleared.", true},
+        {"unselect", nothing, [](LifeStore& s) { s.unselect(); }, "Selection cleared.", false},
+        {"copy without selection", nothing, [](LifeStore& s) { s.copySelection(); }, "Select cells before copying.",
+         false},
+        {"copy", [](LifeStore& s) { selectBlock(s, 1, 1, 2, 2); }, [](LifeStore& s) { s.copySelection(); },
+         "Copied selection.", false},
+        {"paste foreign text", [this](LifeStore&) { host.clipboard = "hello"; },
+         [](LifeStore& s) { s.pasteSelection(); }, "Copy a Life selection first.", false},
+        {"paste", [this](LifeStore&) { host.clipboard = R"(life-pattern:["O"])"; },
+         [](LifeStore& s) { s.pasteSelection(); }, "Pasted at the cursor.", true},
+        {"paste an empty row", [this](LifeStore&) { host.clipboard = R"(life-pattern:[""])"; },
+         [](LifeStore& s) { s.pasteSelection(); }, "Pasted at the cursor.", true},
+        {"pattern", nothing, [](LifeStore& s) { s.pattern(glider); },
+         "Move the preview and click to place Glider. Esc cancels.", true},
+        {"place", [](LifeStore& s) { s.pattern(glider); }, [](LifeStore& s) { s.place(); }, "Placed Glider.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.clipboard.reset();
+        LifeStore& s = startFresh();
+        c.prepare(s);
+        QFile::remove(s.autosave);
+        c.command(s);
+        EXPECT_EQ(s.message, c.message);
+        EXPECT_EQ(QFileInfo::exists(s.autosave), c.persists);
+    }
+}
+
+TEST_F(StoreTest, SavedBoardIsTheBoardAfterTheCommand) {
+    LifeStore& s = start();
+    s.step();
+    s.random();
+    EXPECT_EQ(read(s.autosave), QByteArray::fromStdString(document(s.engine)));
+    LifeEngine restored;
+    ASSERT_FALSE(load(restored, read(s.autosave).toStdString()));
+    EXPECT_EQ(restored.cells, s.engine.cells);
+}
+
+TEST_F(StoreTest, RunTimerFollowsTheSpeedAndIsAlwaysSingle) {
+    LifeStore& s = start();
+    s.toggle();
+    ASSERT_TRUE(s.runTimer());
+    EXPECT_EQ(s.runTimer()->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(s.runTimer()->interval(), 500);
+    EXPECT_TRUE(s.runTimer()->isActive());
+    s.setSpeed(4);
+    s.setSpeed(60);
+    EXPECT_EQ(s.findChildren<QTimer*>().size(), 1);
+    EXPECT_EQ(s.runTimer()->interval(), 17);
+    EXPECT_TRUE(s.running);
+    s.toggle();
+    EXPECT_FALSE(s.runTimer());
+    EXPECT_TRUE(s.findChildren<QTimer*>().empty());
+    s.setSpeed(0.1);
+    EXPECT_FALSE(s.runTimer()) << "a speed change while stopped starts nothing";
+}
+
+TEST_F(StoreTest, TickStepsOnlyWhileRunning) {
+    LifeStore& s = start();
+    s.tick();
+    EXPECT_EQ(s.engine.generation, 0);
+    s.toggle();
+    s.tick();
+    s.tick();
+    EXPECT_EQ(s.engine.generation, 2);
+    EXPECT_EQ(s.engine.history.size(), 2u) << "each generation of a run is one undo step";
+}
+
+TEST_F(StoreTest, TimerTicksThroughTheEventLoop) {
+    LifeStore& s = start();
+    s.setSpeed(60);
+    s.toggle();
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(); });
+    stop.start(200);
+    QCoreApplication::exec();
+    EXPECT_GT(s.engine.generation, 0);
+}
+
+TEST_F(StoreTest, TextFieldTakesUndoRedoCopyAndPaste) {
+    LifeStore& s = start();
+    s.clear();
+    selectBlock(s, 0, 0, 2, 2);
+    host.clipboard = R"(life-pattern:["O"])";
+    host.textFieldFocused = true;
+    const LifeEngine before = s.engine;
+    const QString message = s.message;
+    QFile::remove(s.autosave);
+    s.undo();
+    s.redo();
+    s.copySelection();
+    s.pasteSelection();
+    EXPECT_EQ(host.textActions,
+              (std::vector{TextAction::undo, TextAction::redo, TextAction::copy, TextAction::paste}));
+    EXPECT_EQ(s.engine, before);
+    EXPECT_EQ(s.message, message);
+    EXPECT_EQ(host.clipboard, R"(life-pattern:["O"])");
+    EXPECT_FALSE(QFileInfo::exists(s.autosave));
+}
+
+TEST_F(StoreTest, CopyThenPasteStampsTheRowsAtTheCursor) {
+    LifeStore& s = start();
+    s.clear();
+    s.changeEngine([](LifeEngine& e) {
+        e.set(10, 10, true);
+        e.set(11, 11, true);
+    });
+    selectBlock(s, 10, 10, 2, 2);
+    s.copySelection();
+    EXPECT_EQ(host.clipboard, R"(life-pattern:["O.",".O"])");
+
+    // The block's dead cells clear what lies beneath.
+    s.changeEngine([](LifeEngine& e) {
+        e.cursorX = 31;
+        e.cursorY = 31;
+        e.set(31, 30, true);
+        e.set(30, 31, true);
+    });
+    s.pasteSelection();
+    EXPECT_TRUE(s.engine.alive(30, 30));
+    EXPECT_FALSE(s.engine.alive(31, 30));
+    EXPECT_FALSE(s.engine.alive(30, 31));
+    EXPECT_TRUE(s.engine.alive(31, 31));
+}
+
+TEST_F(StoreTest, PasteOfAForeignTextDoesNotPause) {
+    LifeStore& s = start();
+    s.toggle();
+    host.clipboard = "Life-pattern:[\"O\"]";
+    s.pasteSelection();
+    EXPECT_TRUE(s.running);
+}
+
+TEST_F(StoreTest, RandomFillsTheVisibleRegionOfAnInfiniteCanvas) {
+    LifeStore& s = start();
+    ASSERT_FALSE(s.engine.borders);
+    s.clear();
+    s.setDensity(100);
+    s.random();
+    EXPECT_EQ(s.engine.population(), 0) << "no board view, nothing to fill";
+
+    host.hasBoard = true;
+    host.view.region = {-5, 300, 4, 3};
+    s.random();
+    EXPECT_EQ(s.engine.population(), 12);
+    EXPECT_TRUE(s.engine.alive(-5, 300));
+    EXPECT_TRUE(s.engine.alive(-2, 302));
+}
+
+TEST_F(StoreTest, RandomFillsTheWholeFiniteBoard) {
+    LifeStore& s = start();
+    s.changeEngine([](LifeEngine& e) { e.configureBorders(true, 7, 5); });
+    host.hasBoard = true;
+    s.setDensity(100);
+    s.random();
+    EXPECT_EQ(s.engine.population(), 35);
+}
+
+TEST_F(StoreTest, PlaceUsesThePointerCellOrElseTheCursor) {
+    LifeStore& s = start();
+    s.clear();
+    s.pattern({"Dot", "", "", {"O"}});
+    s.place();
+    EXPECT_TRUE(s.engine.alive(s.engine.cursorX, s.engine.cursorY));
+    EXPECT_FALSE(s.pending);
+
+    host.hasBoard = true;
+    host.view.pointer = {3, 4};
+    s.pattern({"Dot", "", "", {"O"}});
+    s.place();
+    EXPECT_TRUE(s.engine.alive(3, 4));
+    s.place();
+    EXPECT_EQ(s.message, "Placed Dot.") << "without a pending pattern place does nothing";
+}
+
+TEST_F(StoreTest, UnselectCancelsPlacementButKeepsItsName) {
+    LifeStore& s = start();
+    host.hasBoard = true;
+    s.pattern(glider);
+    EXPECT_EQ(s.pending, glider.rows);
+    s.unselect();
+    EXPECT_FALSE(s.pending);
+    EXPECT_EQ(s.pendingName, "Glider");
+    EXPECT_EQ(host.view.redraws, 2);
+}
+
+TEST_F(StoreTest, ObserversHearEveryChange) {
+    LifeStore& s = start();
+    int heard = 0;
+    QObject::connect(&s, &LifeStore::changed, [&] { ++heard; });
+    s.setTool("Erase");
+    EXPECT_EQ(heard, 1);
+    s.setPan(true);
+    s.setGrid(false);
+    s.setZoomLabel("233%");
+    s.setEntry("x");
+    EXPECT_EQ(heard, 5);
+    s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); });
+    EXPECT_EQ(heard, 6);
+}

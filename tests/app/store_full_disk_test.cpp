@@ -1,0 +1,65 @@
+// A full disk, made for real: a tiny tmpfs mounted in a private mount namespace of this
+// test process. Where the kernel refuses (no privilege), the test is skipped.
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "StoreFixture.h"
+
+namespace {
+
+// Fills the file system holding `path` to the last byte.
+void fill(const QString& path) {
+    QFile filler(path);
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    QFile tail(path + ".tail");
+    if (tail.open(QIODevice::WriteOnly)) {
+        while (tail.write("x", 1) == 1 && tail.flush()) {
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(StoreTest, FullDiskKeepsThePreviousAutosaveAndSaysWhy) {
+    const QString mountPoint = folders.filePath("tiny");
+    QDir().mkpath(mountPoint);
+    if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "cannot make a private mount namespace: " << std::strerror(errno);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0) {
+        GTEST_SKIP() << "cannot mount a tiny tmpfs: " << std::strerror(errno);
+    }
+    qputenv("LIFE_SESSION_DIR", (mountPoint + "/session").toUtf8());
+    LifeStore& s = start();
+    s.step();
+    ASSERT_EQ(s.message, "Advanced one generation.");
+    const QByteArray canvas = read(s.autosave);
+    const QByteArray record = read(mountPoint + "/session/session.json");
+
+    fill(mountPoint + "/filler");
+    s.step();
+    EXPECT_TRUE(s.message.startsWith("Could not autosave: ")) << s.message.toStdString();
+    EXPECT_GT(s.message.size(), QString("Could not autosave: ").size());
+    EXPECT_EQ(read(s.autosave), canvas);
+    EXPECT_EQ(read(mountPoint + "/session/session.json"), record);
+    EXPECT_EQ(QDir(mountPoint + "/session").entryList(QDir::Files | QDir::Hidden),
+              QStringList({"canvas.life.json", "session.json"}))
+        << "no temporary file is left behind";
+
+    // Once there is room again, the next change saves.
+    QFile::remove(mountPoint + "/filler");
+    QFile::remove(mountPoint + "/filler.tail");
+    s.step();
+    EXPECT_EQ(s.message, "Advanced one generation.");
+    EXPECT_NE(read(s.autosave), canvas);
+
+    s.reset();
+    store.reset();
+    umount2(mountPoint.toLocal8Bit().constData(), MNT_DETACH);
+}

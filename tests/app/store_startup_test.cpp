@@ -1,0 +1,171 @@
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include "LifeDocument.h"
+#include "StoreFixture.h"
+
+namespace {
+
+LifeEngine catalogueBoard() {
+    LifeEngine engine;
+    engine.loadPattern(patterns().at(1));
+    engine.name = "Default";
+    engine.history.clear();
+    return engine;
+}
+
+}  // namespace
+
+TEST_F(StoreTest, FirstStartShowsTheDefaultBoardAsSaved) {
+    LifeStore& s = start();
+    EXPECT_EQ(s.engine, catalogueBoard());
+    EXPECT_TRUE(s.engine.history.empty());
+    EXPECT_EQ(s.engine.name, "Default");
+    EXPECT_EQ(s.theme, "Dark");
+    EXPECT_EQ(s.palette, Palette::forName(u"Dark"));
+    EXPECT_EQ(s.message, "Ready. Draw cells or choose a pattern.");
+    EXPECT_FALSE(s.dirty());
+    EXPECT_FALSE(s.sheet);
+    EXPECT_FALSE(s.currentFile);
+    EXPECT_EQ(s.autosave, sessionFile("canvas.life.json"));
+    EXPECT_TRUE(QFileInfo(libraryPath()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(sessionPath())) << "the session folder waits for the first autosave";
+    EXPECT_FALSE(QFileInfo::exists(libraryFile("preferences.json")));
+    EXPECT_FALSE(s.runTimer());
+}
+
+TEST_F(StoreTest, RestartRestoresTheBoardAndWhetherItWasSaved) {
+    start().step();
+    const LifeEngine stepped = store->engine;
+    start();
+    EXPECT_EQ(store->engine.generation, 1);
+    EXPECT_EQ(store->engine.cells, stepped.cells);
+    EXPECT_TRUE(store->dirty()) << "the step after the first start was never saved";
+
+    // Saved state: the recorded fingerprint is the board's own.
+    store->savedFingerprint = store->fingerprint();
+    store->persist();
+    start();
+    EXPECT_FALSE(store->dirty());
+}
+
+TEST_F(StoreTest, CorruptAutosaveFallsBackSilently) {
+    write(sessionFile("canvas.life.json"), R"({"rows":3,"cols":3,"grid":[]})");
+    LifeStore& s = start();
+    EXPECT_EQ(s.engine, catalogueBoard());
+    EXPECT_EQ(s.message, "Ready. Draw cells or choose a pattern.");
+    EXPECT_FALSE(s.dirty());
+}
+
+TEST_F(StoreTest, SessionRecordDecidesSavedFingerprintAndCurrentFile) {
+    LifeEngine board;
+    board.configureBorders(true, 8, 6);
+    board.set(2, 2, true);
+    const std::string canvas = document(board);
+    const std::string fingerprint = document(board, KeyOrder::sorted);
+    QString withoutHistory = QString::fromStdString(fingerprint);
+    withoutHistory.remove(QRegularExpression(R"("population_history":\[[0-9,]*\],?)"));
+
+    struct Case {
+        std::string name;
+        std::optional<QByteArray> record;  // none: no session file
+        bool dirty;
+        std::optional<QString> currentFile;
+    };
+    const QJsonObject savedOnly{{"saved", QString::fromStdString(fingerprint)}, {"file", ""}};
+    const Case cases[] = {
+        {"no record", std::nullopt, false, std::nullopt},
+        {"not json", QByteArray("{"), false, std::nullopt},
+        {"a number member", QByteArray(R"({"saved":"x","file":3})"), false, std::nullopt},
+        {"file only", QByteArray(R"({"file":"/nowhere/A.life.json"})"), true, "/nowhere/A.life.json"},
+        {"matching fingerprint", QJsonDocument(savedOnly).toJson(), false, std::nullopt},
+        {"fingerprint without population record",
+         QJsonDocument(QJsonObject{{"saved", withoutHistory}}).toJson(), false, std::nullopt},
+        {"other fingerprint", QByteArray(R"({"saved":"{\"generation\":9}","file":"/x/B.life.json"})"), true,
+         "/x/B.life.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(sessionPath()).removeRecursively();
+        write(sessionFile("canvas.life.json"), QByteArray::fromStdString(canvas));
+        if (c.record) write(sessionFile("session.json"), *c.record);
+        LifeStore& s = start();
+        EXPECT_EQ(s.engine.cols, 8);
+        EXPECT_EQ(s.dirty(), c.dirty);
+        EXPECT_EQ(s.currentFile, c.currentFile);
+    }
+}
+
+TEST_F(StoreTest, PreferencesAtStart) {
+    struct Case {
+        std::string name;
+        std::optional<QByteArray> file;
+        QString theme;
+        bool tourSeen;
+        std::optional<QByteArray> fileAfterStart;  // none: no file
+    };
+    const Case cases[] = {
+        {"none", std::nullopt, "Dark", false, std::nullopt},
+        {"tour seen only", QByteArray(R"({"tour_seen":true})"), "Dark", true,
+         QByteArray(R"({"theme":"Dark","tour_seen":true})")},
+        {"sepia", QByteArray(R"({"theme":"Sepia"})"), "Sepia", false,
+         QByteArray(R"({"theme":"Sepia","tour_seen":false})")},
+        {"unknown theme kept", QByteArray(R"({"theme":"Blue","tour_seen":false})"), "Blue", false,
+         QByteArray(R"({"theme":"Blue","tour_seen":false})")},
+        {"wrong type", QByteArray(R"({"theme":"Sepia","tour_seen":"yes"})"), "Dark", false,
+         QByteArray(R"({"theme":"Sepia","tour_seen":"yes"})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(libraryFile("preferences.json"));
+        if (c.file) write(libraryFile("preferences.json"), *c.file);
+        LifeStore& s = start();
+        EXPECT_EQ(s.theme, c.theme);
+        EXPECT_EQ(s.palette, Palette::forName(c.theme));
+        EXPECT_EQ(s.preferences.tour_seen, c.tourSeen);
+        const bool exists = QFileInfo::exists(libraryFile("preferences.json"));
+        EXPECT_EQ(exists ? std::optional(read(libraryFile("preferences.json"))) : std::nullopt, c.fileAfterStart);
+    }
+}
+
+TEST_F(StoreTest, UserPatternsFromTheListThenTheLibraryFiles) {
+    write(sessionFile("patterns.json"), R"([{"name":"Ring","rows":["O"]}])");
+    write(libraryFile("Ring.pattern.json"), R"({"name":"Ring","grid":[[1,1],[1,1]]})");
+    write(libraryFile("Boat.pattern.json"), R"({"name":"Boat","grid":[[1,1,0],[1,0,1],[0,1,0]]})");
+    write(libraryFile("Bad.pattern.json"), R"({"name":"Bad","grid":[[2]]})");
+    write(libraryFile("List.pattern.json"), R"([[1]])");
+    write(libraryFile("Other.json"), R"({"name":"Other","grid":[[1]]})");
+    LifeStore& s = start();
+    ASSERT_EQ(s.userPatterns.size(), 2u);
+    EXPECT_EQ(s.userPatterns[0], (UserPattern{"Ring", {"O"}}));
+    EXPECT_EQ(s.userPatterns[1], (UserPattern{"Boat", {"OO.", "O.O", ".O."}}));
+    EXPECT_EQ(read(sessionFile("patterns.json")), R"([{"name":"Ring","rows":["O"]}])") << "nothing is written back";
+}
+
+TEST_F(StoreTest, UnreadablePatternListStillTakesTheLibraryFiles) {
+    write(sessionFile("patterns.json"), R"({"name":"Ring"})");
+    write(libraryFile("Ring.pattern.json"), R"({"name":"Ring","grid":[[1,1],[1,1]]})");
+    LifeStore& s = start();
+    ASSERT_EQ(s.userPatterns.size(), 1u);
+    EXPECT_EQ(s.userPatterns[0], (UserPattern{"Ring", {"OO", "OO"}}));
+}
+
+TEST_F(StoreTest, FoldersFollowTheEnvironmentAndInformationEntries) {
+    qunsetenv("LIFE_SESSION_DIR");
+    qunsetenv("LIFE_DATA_DIR");
+    const BundleInfo info{folders.filePath("info-session"), folders.filePath("info-library"), std::nullopt};
+    LifeStore s(&host, info, {});
+    EXPECT_EQ(s.autosave, folders.filePath("info-session") + "/canvas.life.json");
+    EXPECT_TRUE(QFileInfo(folders.filePath("info-library")).isDir());
+
+    // The library is resolved at every use; the session folder only once.
+    qputenv("LIFE_DATA_DIR", libraryPath().toUtf8());
+    qputenv("LIFE_SESSION_DIR", sessionPath().toUtf8());
+    EXPECT_EQ(s.library(), libraryPath());
+    EXPECT_EQ(s.base(), folders.filePath("info-session"));
+    s.step();
+    EXPECT_TRUE(QFileInfo::exists(folders.filePath("info-session/canvas.life.json")));
+    EXPECT_TRUE(QFileInfo::exists(folders.filePath("info-session/session.json")));
+}
