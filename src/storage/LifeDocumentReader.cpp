@@ -36,9 +36,59 @@ constexpr int64_t populationEntryLimit = int64_t{1} << 31;
 
 LifeError lifeError(int code, const char* description) { return {"Life", code, description}; }
 
+// What the document's values resolve to once they are known to be acceptable.
+struct BoardShape {
+    int64_t width = 0;
+    int64_t height = 0;
+    bool borders = true;
+    int64_t survivalMin = 2, survivalMax = 3, birthCount = 3;
+};
+
+// Gathers cells into tiles while a list or grid is decoded, so that nothing walks the
+// JSON a second time; placing them splits them into the engine's grid and the cells
+// beyond it. Consecutive cells mostly share a tile, so the last one is kept at hand.
+class CellCollector {
+public:
+    CellCollector() = default;
+    CellCollector(const CellCollector&) = delete;
+    CellCollector& operator=(const CellCollector&) = delete;
+    // Moving keeps the map's nodes where they are, so the remembered tile stays valid.
+    CellCollector(CellCollector&&) = default;
+    CellCollector& operator=(CellCollector&&) = default;
+
+    void add(int64_t x, int64_t y) {
+        const TileKey key = tileOf({x, y});
+        if (!last_ || !(key == lastKey_)) {
+            last_ = &tiles_[key];
+            lastKey_ = key;
+        }
+        uint64_t& word = (*last_)[y & 63];
+        const uint64_t bit = uint64_t{1} << (x & 63);
+        count_ += (word & bit) == 0;
+        word |= bit;
+    }
+
+    // The cells inside the engine's grid, and those beyond it: kept on the infinite
+    // canvas, dropped on a finite board, which has no cells there.
+    std::pair<BitGrid, CellSet> place(const BoardShape& shape) const {
+        TileMap tiles = tiles_;
+        BitGrid grid = takeGridFromTiles(shape.width, shape.height, tiles);
+        if (shape.borders) return {std::move(grid), CellSet()};
+        const int64_t beyond = count_ - grid.count();
+        return {std::move(grid), CellSet(std::move(tiles), beyond)};
+    }
+
+private:
+    TileMap tiles_;
+    Tile* last_ = nullptr;  // node addresses in an unordered_map survive rehashing
+    TileKey lastKey_;
+    int64_t count_ = 0;  // distinct cells added
+};
+
 // A 0/1 grid as found in the document, with what validation needs to know of its shape.
+// Entry grid[r][c] is collected as the cell (c, r): the window's origin is not stored.
 struct GridValue {
-    array rows;
+    CellCollector cells;
     int64_t rowCount = 0;
     int64_t width = -1;  // entries in every row; -1 when rows differ in length
     bool binary = true;  // every entry is 0 or 1
@@ -48,10 +98,9 @@ struct GridValue {
     }
 };
 
-// A list of [x, y] entries, checked while decoding so the cells can be placed later
-// without a second look at their form.
+// A list of [x, y] entries, with what validation needs to know of it.
 struct CellList {
-    array entries;
+    CellCollector cells;
     int64_t count = 0;
     bool valid = true;  // every entry is two integers within ±1,000,000,000
 };
@@ -76,14 +125,6 @@ struct DecodedDocument {
     std::optional<CellList> liveCells, generationZeroCells;
     std::optional<int64_t> survivalMin, survivalMax, birthCount;
     std::vector<int64_t> populationHistory;
-};
-
-// What the document's values resolve to once they are known to be acceptable.
-struct BoardShape {
-    int64_t width = 0;
-    int64_t height = 0;
-    bool borders = true;
-    int64_t survivalMin = 2, survivalMax = 3, birthCount = 3;
 };
 
 std::string entryOf(std::string_view key) { return "an entry of " + quoted(key); }
@@ -135,8 +176,9 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, RuleVa
 }
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, GridValue& out) {
-    if (value.get_array().get(out.rows)) return typeMismatch("an array of rows", quoted(key), value);
-    for (element row : out.rows) {
+    array rows;
+    if (value.get_array().get(rows)) return typeMismatch("an array of rows", quoted(key), value);
+    for (element row : rows) {
         array entries;
         if (row.get_array().get(entries)) return typeMismatch("an array of integers", "a row of " + quoted(key), row);
         int64_t width = 0;
@@ -144,6 +186,7 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, GridVa
             int64_t bit = 0;
             if (!readInteger(entry, bit)) return typeMismatch("an integer", entryOf(key), entry);
             out.binary = out.binary && (bit == 0 || bit == 1);
+            if (bit == 1) out.cells.add(width, out.rowCount);
             ++width;
         }
         out.width = out.rowCount == 0 || out.width == width ? width : -1;
@@ -153,10 +196,12 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, GridVa
 }
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, CellList& out) {
-    if (value.get_array().get(out.entries)) return typeMismatch("an array of [x, y] entries", quoted(key), value);
-    for (element entry : out.entries) {
+    array entries;
+    if (value.get_array().get(entries)) return typeMismatch("an array of [x, y] entries", quoted(key), value);
+    for (element entry : entries) {
         array coordinates;
         if (entry.get_array().get(coordinates)) return typeMismatch("an [x, y] array", entryOf(key), entry);
+        int64_t cell[2] = {0, 0};
         int64_t count = 0;
         for (element coordinate : coordinates) {
             int64_t number = 0;
@@ -164,9 +209,11 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, CellLi
                 return typeMismatch("an integer", "a coordinate of " + quoted(key), coordinate);
             }
             out.valid = out.valid && number >= -coordinateLimit && number <= coordinateLimit;
+            if (count < 2) cell[count] = number;
             ++count;
         }
         out.valid = out.valid && count == 2;
+        if (out.valid) out.cells.add(cell[0], cell[1]);
         ++out.count;
     }
     return std::nullopt;
@@ -273,60 +320,6 @@ LifeResult<BoardShape> validate(const DecodedDocument& d) {
     return Result::success(shape);
 }
 
-// Gathers cells into tiles, then splits them into the engine's grid and the cells
-// beyond it. Consecutive cells mostly share a tile, so the last one is kept at hand.
-class CellCollector {
-public:
-    void add(int64_t x, int64_t y) {
-        const TileKey key = tileOf({x, y});
-        if (!last_ || !(key == lastKey_)) {
-            last_ = &tiles_[key];
-            lastKey_ = key;
-        }
-        uint64_t& word = (*last_)[y & 63];
-        const uint64_t bit = uint64_t{1} << (x & 63);
-        count_ += (word & bit) == 0;
-        word |= bit;
-    }
-
-    void addCells(const CellList& list) {
-        for (element entry : list.entries) {
-            auto coordinates = array(entry).begin();
-            const int64_t x = int64_t(*coordinates);
-            const int64_t y = int64_t(*++coordinates);
-            add(x, y);
-        }
-    }
-
-    // Grid entries describe the cells (c, r): the window's origin is not stored.
-    void addGrid(const GridValue& grid) {
-        int64_t r = 0;
-        for (element row : grid.rows) {
-            int64_t c = 0;
-            for (element entry : array(row)) {
-                if (int64_t(entry) == 1) add(c, r);
-                ++c;
-            }
-            ++r;
-        }
-    }
-
-    // The grid of the given size, and the cells beyond it: kept on the infinite canvas,
-    // dropped on a finite board, which has no cells there.
-    std::pair<BitGrid, CellSet> take(const BoardShape& shape) && {
-        BitGrid grid = takeGridFromTiles(shape.width, shape.height, tiles_);
-        if (shape.borders) return {std::move(grid), CellSet()};
-        const int64_t beyond = count_ - grid.count();
-        return {std::move(grid), CellSet(std::move(tiles_), beyond)};
-    }
-
-private:
-    TileMap tiles_;
-    Tile* last_ = nullptr;  // node addresses in an unordered_map survive rehashing
-    TileKey lastKey_;
-    int64_t count_ = 0;  // distinct cells added
-};
-
 // The last populationLimit entries, or nothing when any of them is implausible.
 std::vector<int64_t> keptPopulation(const std::vector<int64_t>& record) {
     const auto kept = static_cast<ptrdiff_t>(std::min<size_t>(record.size(), LifeEngine::populationLimit));
@@ -346,22 +339,18 @@ LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
     engine.survivalMax = shape.survivalMax;
     engine.birthCount = shape.birthCount;
 
-    CellCollector current;
-    d.liveCells ? current.addCells(*d.liveCells) : current.addGrid(d.grid);
-    std::tie(engine.cells, engine.outside) = std::move(current).take(shape);
+    const CellCollector& current = d.liveCells ? d.liveCells->cells : d.grid.cells;
+    std::tie(engine.cells, engine.outside) = current.place(shape);
 
     engine.generation = d.generation;
     engine.wrap = d.wrap;
     engine.speed = d.speed;
     engine.name = std::string(d.name);
 
-    CellCollector initial;
-    if (d.generationZeroCells) {
-        initial.addCells(*d.generationZeroCells);
-    } else {
-        initial.addGrid(d.generationZeroGrid ? *d.generationZeroGrid : d.grid);
-    }
-    auto [seedCells, seedOutside] = std::move(initial).take(shape);
+    const CellCollector& initial = d.generationZeroCells   ? d.generationZeroCells->cells
+                                   : d.generationZeroGrid ? d.generationZeroGrid->cells
+                                                          : d.grid.cells;
+    auto [seedCells, seedOutside] = initial.place(shape);
     engine.seed = LifeSnapshot::seed(std::move(seedCells), std::move(seedOutside), engine.name);
 
     engine.populationHistory = keptPopulation(d.populationHistory);
