@@ -1,0 +1,38 @@
+#include "LifeApp.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QStyleFactory>
+
+#include "LifeStore.h"
+#include "MainWindow.h"
+
+LifeApp::LifeApp() {
+    QGuiApplication::setApplicationName(QStringLiteral("Diveved"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    store_ = std::make_unique<LifeStore>(&host_);
+    delegate_.store = store_.get();
+    window_ = std::make_unique<MainWindow>(*store_, host_);
+    host_.setWindowAppearance(rgbColor(store_->palette.background), store_->theme == u"Dark");
+    connect(&host_, &QtHost::quitApproved, this, &LifeApp::quitApproved);
+    connect(window_.get(), &MainWindow::quitRequested, this, &LifeApp::requestQuit);
+    connect(qApp, &QCoreApplication::aboutToQuit, store_.get(), [this] { store_->persist(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &LifeApp::askBeforeSessionEnds);
+}
+
+LifeApp::~LifeApp() = default;
+
+void LifeApp::show() { window_->show(); }
+
+void LifeApp::requestQuit() {
+    if (delegate_.applicationShouldTerminate() == AppDelegate::TerminateReply::now) emit quitApproved();
+}
+
+void LifeApp::askBeforeSessionEnds(QSessionManager& manager) {
+    requestQuit();
+    // The session cannot wait for the question; it is cancelled, and the application
+    // quits by itself once the user has saved or discarded the changes.
+    if (store_->quitPending) manager.cancel();
+}

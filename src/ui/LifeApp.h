@@ -1,0 +1,45 @@
+// The application: its identity and style, the one store, the store's Qt host, the
+// quit handler and the main window. Made once in main() under the QApplication and
+// kept until the event loop ends.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "AppDelegate.h"
+#include "QtHost.h"
+
+class LifeStore;
+class MainWindow;
+class QSessionManager;
+
+class LifeApp : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* applicationId = "org.diveved.Diveved";
+
+    // Sets up the running QApplication and builds the store and the window.
+    LifeApp();
+    ~LifeApp() override;
+
+    void show();
+    // The Quit command: quits at once, or once the unsaved-changes question is answered.
+    void requestQuit();
+
+    LifeStore& store() const { return *store_; }
+    MainWindow& window() const { return *window_; }
+
+signals:
+    // The application may quit now; main() ends the event loop on it.
+    void quitApproved();
+
+private:
+    void askBeforeSessionEnds(QSessionManager& manager);
+
+    // Destroyed in reverse order: the window and its board view first, the host last.
+    QtHost host_;
+    std::unique_ptr<LifeStore> store_;
+    AppDelegate delegate_;
+    std::unique_ptr<MainWindow> window_;
+};

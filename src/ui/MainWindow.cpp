@@ -1,0 +1,104 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <memory>
+
+#include "CloseDelegate.h"
+#include "LifeCanvas.h"
+#include "LifeStore.h"
+#include "QtHost.h"
+
+namespace {
+
+const char* const defaultTitle = "Diveved v3.0";
+
+// Adds an action calling `command` to `menu`.
+template <class Command>
+QAction* addItem(QMenu* menu, const char* text, QKeySequence shortcut, Command command) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, menu, command);
+    return action;
+}
+
+// Ctrl+Q always quits, also where the desktop defines no quit key (or under test, where
+// Qt's offscreen platform has none); the desktop's own key works as well.
+QList<QKeySequence> quitShortcuts() {
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Quit))
+        if (!keys.contains(key)) keys.append(key);
+    return keys;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(LifeStore& store, QtHost& host)
+    : store_(store), host_(host), canvas_(new LifeCanvas(store)) {
+    setWindowTitle(store.info().title.value_or(QString::fromLatin1(defaultTitle)));
+    resize(defaultWindowSize);
+    setMinimumSize(minimumWindowSize);
+    host_.setWindow(this);
+    host_.setBoard(canvas_);
+    setContentWidget(canvas_);
+    canvas_->setFocus(Qt::OtherFocusReason);
+    addFileMenu();
+    addEditMenu();
+    addSimulationMenu();
+    connect(&store_, &LifeStore::changed, this, &MainWindow::updateActions);
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateActions);
+    updateActions();
+}
+
+void MainWindow::setContentWidget(QWidget* content) {
+    std::unique_ptr<QWidget> previous(takeCentralWidget());
+    setCentralWidget(content);
+    // The board view lives on inside the new content; anything else shown before goes.
+    if (previous.get() == canvas_) previous.release();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close that the delegate makes once the user has answered must come after this
+    // event: Qt ignores a close requested from inside a close event.
+    const auto closeWindow = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
+    if (store_.windowDelegate().windowShouldClose(closeWindow)) event->accept();
+    else event->ignore();
+}
+
+void MainWindow::addFileMenu() {
+    QMenu* menu = menuBar()->addMenu(tr("&File"));
+    addItem(menu, "Import", {}, [this] { store_.open(); });
+    addItem(menu, "Export", {}, [this] { store_.save(); });
+    addItem(menu, "Load Canvas", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { store_.loadCanvas(); });
+    addItem(menu, "Save Canvas", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { store_.saveCanvas(); });
+    menu->addSeparator();
+    QAction* quit = addItem(menu, "Quit", {}, [this] { emit quitRequested(); });
+    quit->setShortcuts(quitShortcuts());
+    quit->setMenuRole(QAction::QuitRole);
+}
+
+void MainWindow::addEditMenu() {
+    QMenu* menu = menuBar()->addMenu(tr("&Edit"));
+    undo_ = addItem(menu, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { store_.undo(); });
+    redo_ = addItem(menu, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { store_.redo(); });
+    addItem(menu, "Copy Selection", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { store_.copySelection(); });
+    addItem(menu, "Paste Selection", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { store_.pasteSelection(); });
+}
+
+void MainWindow::addSimulationMenu() {
+    QMenu* menu = menuBar()->addMenu(tr("&Simulation"));
+    addItem(menu, "Start / Stop", {}, [this] { store_.toggle(); });
+    addItem(menu, "Step", QKeySequence(Qt::Key_Period), [this] { store_.step(); });
+    addItem(menu, "Reset Gen 0", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { store_.reset(); });
+    addItem(menu, "Generate", {}, [this] { store_.random(); });
+    addItem(menu, "Fit Live Cells", QKeySequence(Qt::Key_F), [this] {
+        if (BoardView* board = host_.board()) board->fit(true, false);
+    });
+}
+
+void MainWindow::updateActions() {
+    const bool editing = host_.editingText();
+    undo_->setEnabled(editing || !store_.engine.history.empty());
+    redo_->setEnabled(editing || !store_.engine.redos.empty());
+}

@@ -1,0 +1,42 @@
+// The store's host on Qt: the system clipboard, the JSON file choosers, the focused
+// text field, the window's colours and the answer to a quit that waited for the user.
+// Owned by LifeApp for the application's lifetime; it refers to the main window and the
+// board view only while they exist.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "LifeCanvas.h"
+#include "LifeHost.h"
+
+class QLineEdit;
+
+class QtHost : public QObject, public LifeHost {
+    Q_OBJECT
+
+public:
+    // The window the file choosers belong to and whose colours follow the theme.
+    void setWindow(QWidget* window) { window_ = window; }
+    void setBoard(LifeCanvas* board) { board_ = board; }
+
+    BoardView* board() override { return board_.data(); }
+    std::optional<QString> clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    std::optional<QString> chooseFileToOpen(const QString& title) override;
+    std::optional<QString> chooseFileToSave(const QString& title, const QString& proposedName) override;
+    bool editingText() override { return focusedTextField() != nullptr; }
+    void sendToTextField(TextAction action) override;
+    void setWindowAppearance(Rgb background, bool dark) override;
+    void replyToQuit(bool quit) override;
+
+signals:
+    // The user let a waiting quit go ahead.
+    void quitApproved();
+
+private:
+    static QLineEdit* focusedTextField();
+
+    QPointer<QWidget> window_;
+    QPointer<LifeCanvas> board_;
+};

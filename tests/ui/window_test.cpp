@@ -1,0 +1,252 @@
+#include "MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "LifeApp.h"
+#include "LifeCanvas.h"
+#include "LifeDocument.h"
+#include "LifeStore.h"
+#include "QtHost.h"
+
+namespace {
+
+// Every test starts from empty session and library folders.
+class FreshFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("LIFE_SESSION_DIR", session.path().toUtf8());
+        qputenv("LIFE_DATA_DIR", library.path().toUtf8());
+    }
+
+    QTemporaryDir session;
+    QTemporaryDir library;
+};
+
+void activate(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QAction* menuItem(QMainWindow& window, const QString& menu, const QString& item) {
+    for (QAction* top : window.menuBar()->actions()) {
+        if (top->text().remove(u'&') != menu) continue;
+        for (QAction* action : top->menu()->actions())
+            if (action->text() == item) return action;
+    }
+    ADD_FAILURE() << "no menu item " << menu.toStdString() << " › " << item.toStdString();
+    return nullptr;
+}
+
+void makeDirty(LifeStore& store) {
+    store.changeEngine([](LifeEngine& engine) { engine.set(3, 3, !engine.alive(3, 3)); });
+    ASSERT_TRUE(store.dirty());
+}
+
+class WindowTest : public FreshFolders {
+protected:
+    void SetUp() override {
+        FreshFolders::SetUp();
+        store = std::make_unique<LifeStore>(&host, BundleInfo{}, QByteArrayView{});
+        window = std::make_unique<MainWindow>(*store, host);
+    }
+
+    QtHost host;
+    std::unique_ptr<LifeStore> store;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WindowTest, TitleComesFromTheInformationEntryOrTheDefault) {
+    EXPECT_EQ(window->windowTitle(), "Diveved v3.0");
+    BundleInfo info;
+    info.title = "Lab bench";
+    LifeStore titled(&host, info, QByteArrayView{});
+    EXPECT_EQ(MainWindow(titled, host).windowTitle(), "Lab bench");
+}
+
+TEST_F(WindowTest, OpensAtTheDefaultSizeAndNoSmallerThanTheMinimum) {
+    EXPECT_EQ(window->size(), QSize(1220, 800));
+    EXPECT_EQ(window->minimumSize(), QSize(1040, 800));
+}
+
+TEST_F(WindowTest, MenusOfferEveryCommandWithItsShortcut) {
+    struct Item {
+        const char* menu;
+        const char* text;
+        QKeySequence shortcut;
+    };
+    const Item items[] = {
+        {"File", "Import", {}},
+        {"File", "Export", {}},
+        {"File", "Load Canvas", QKeySequence("Ctrl+O")},
+        {"File", "Save Canvas", QKeySequence("Ctrl+S")},
+        {"File", "Quit", QKeySequence("Ctrl+Q")},
+        {"Edit", "Undo", QKeySequence("Ctrl+Z")},
+        {"Edit", "Redo", QKeySequence("Ctrl+Y")},
+        {"Edit", "Copy Selection", QKeySequence("Ctrl+C")},
+        {"Edit", "Paste Selection", QKeySequence("Ctrl+V")},
+        {"Simulation", "Start / Stop", {}},
+        {"Simulation", "Step", QKeySequence(".")},
+        {"Simulation", "Reset Gen 0", QKeySequence("Ctrl+R")},
+        {"Simulation", "Generate", {}},
+        {"Simulation", "Fit Live Cells", QKeySequence("F")},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.text);
+        const QAction* action = menuItem(*window, item.menu, item.text);
+        ASSERT_TRUE(action);
+        EXPECT_EQ(action->shortcut(), item.shortcut);
+    }
+}
+
+TEST_F(WindowTest, ShortcutsRunTheirCommands) {
+    activate(*window);
+    QTest::keyClick(window.get(), Qt::Key_Period);
+    EXPECT_EQ(store->engine.generation, 1);
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(store->engine.generation, 0);
+    store->toggle();
+    menuItem(*window, "Simulation", "Start / Stop")->trigger();
+    EXPECT_FALSE(store->running);
+}
+
+TEST_F(WindowTest, UndoAndRedoFollowTheHistory) {
+    QAction* undo = menuItem(*window, "Edit", "Undo");
+    QAction* redo = menuItem(*window, "Edit", "Redo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    store->step();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_TRUE(menuItem(*window, "Edit", "Copy Selection")->isEnabled());
+    EXPECT_TRUE(menuItem(*window, "Edit", "Paste Selection")->isEnabled());
+}
+
+TEST_F(WindowTest, ATextFieldKeepsItsKeysAndItsOwnUndo) {
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* field = new QLineEdit;
+    layout->addWidget(field);
+    layout->addWidget(&window->canvas());
+    window->setContentWidget(content);
+    activate(*window);
+    field->setFocus();
+    QApplication::processEvents();
+    QAction* undo = menuItem(*window, "Edit", "Undo");
+    EXPECT_TRUE(undo->isEnabled()) << "a field being edited can always undo";
+
+    QTest::keyClicks(field, ".f");
+    EXPECT_EQ(field->text(), ".f");
+    EXPECT_EQ(store->engine.generation, 0) << "\".\" typed into a field does not step";
+    const QString message = store->message;
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "");
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), ".f");
+    undo->trigger();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(store->message, message) << "the board's undo and redo were not used";
+
+    window->canvas().setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(&window->canvas(), Qt::Key_Period);
+    EXPECT_EQ(store->engine.generation, 1);
+}
+
+TEST_F(WindowTest, FitLiveCellsFramesTheBoardOnlyWhileThereIsOne) {
+    activate(*window);
+    store->changeEngine([](LifeEngine& engine) { engine = LifeEngine{}, engine.set(0, 0, true); });
+    QAction* fit = menuItem(*window, "Simulation", "Fit Live Cells");
+    fit->trigger();
+    EXPECT_EQ(window->canvas().viewport().scale, 28.0);
+    host.setBoard(nullptr);
+    window->canvas().zoom(0.5);
+    fit->trigger();
+    EXPECT_NE(window->canvas().viewport().scale, 28.0);
+}
+
+TEST_F(WindowTest, ClosingACleanWindowClosesIt) {
+    activate(*window);
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowTest, ClosingWithUnsavedChangesWaitsForTheAnswer) {
+    activate(*window);
+    makeDirty(*store);
+    window->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(store->sheet, "close");
+
+    store->cancelClose();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(store->sheet);
+
+    window->close();
+    store->discardChanges();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+}
+
+class AppTest : public FreshFolders {};
+
+TEST_F(AppTest, QuitWaitsForTheAnswerWhenThereAreUnsavedChanges) {
+    LifeApp app;
+    QSignalSpy approved(&app, &LifeApp::quitApproved);
+    activate(app.window());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.diveved.Diveved");
+
+    QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(approved.count(), 1) << "a clean board quits at once";
+
+    makeDirty(app.store());
+    QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(approved.count(), 1);
+    EXPECT_EQ(app.store().sheet, "close");
+    app.store().cancelClose();
+    EXPECT_EQ(approved.count(), 1);
+    EXPECT_FALSE(app.store().quitPending);
+
+    app.requestQuit();
+    app.store().discardChanges();
+    EXPECT_EQ(approved.count(), 2);
+}
+
+TEST_F(AppTest, TheBoardIsSavedWhenTheApplicationQuits) {
+    LifeApp app;
+    makeDirty(app.store());
+    const bool alive = app.store().engine.alive(3, 3);
+    QFile::remove(app.store().autosave);
+    QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+    LifeEngine saved;
+    QFile file(app.store().autosave);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_FALSE(load(saved, std::string_view(bytes.constData(), size_t(bytes.size()))));
+    EXPECT_EQ(saved.alive(3, 3), alive);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
