@@ -13,7 +13,9 @@ public:
 
     // Whether the window may close now. When it may not, the store asks about the
     // changes and `closeWindow` runs once the user has saved or discarded them; the
-    // close it makes is then allowed.
+    // close it makes is then allowed. With no changes to ask about, `closeWindow` runs
+    // before this returns, so a window that cannot close from inside its own close
+    // handling should queue that close.
     bool windowShouldClose(const std::function<void()>& closeWindow);
 
     LifeStore& store;

@@ -212,6 +212,8 @@ private:
     bool hasUserPattern(const std::string& name) const;
     void stopTimer();
     void fitBoard();
+    // Opens the error dialog with `text` as its error line.
+    void showError(const QString& text);
     void redrawBoard();
 
     LifeHost* host_ = nullptr;

@@ -1,0 +1,16 @@
+#include "AppDelegate.h"
+
+AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate() {
+    if (!store || !store->dirty()) return TerminateReply::now;
+    LifeStore* waiting = store.data();
+    waiting->quitPending = true;
+    waiting->pause();
+    if (!waiting->dirty()) {
+        waiting->answerQuit(true);
+        return TerminateReply::later;
+    }
+    // The store owns the completion, so the store outlives it.
+    waiting->closeCompletion = [waiting] { waiting->answerQuit(true); };
+    waiting->setSheet(QStringLiteral("close"));
+    return TerminateReply::later;
+}

@@ -1,0 +1,12 @@
+#include "CloseDelegate.h"
+
+#include "LifeStore.h"
+
+bool CloseDelegate::windowShouldClose(const std::function<void()>& closeWindow) {
+    if (allow) return true;
+    store.requestClose([this, closeWindow] {
+        allow = true;
+        closeWindow();
+    });
+    return false;
+}

@@ -1,0 +1,239 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "LifeDocument.h"
+#include "StoreFixture.h"
+
+namespace {
+
+void selectCells(LifeStore& s, std::initializer_list<Cell> cells) {
+    s.changeEngine([&](LifeEngine& e) {
+        for (Cell c : cells) e.select(c.x, c.y);
+    });
+}
+
+}  // namespace
+
+TEST_F(StoreTest, SavingANewCanvasNamesTheBoardAndLinksTheFile) {
+    LifeStore& s = start();
+    s.step();
+    s.saveCanvas();
+    EXPECT_EQ(s.sheet, "save");
+    EXPECT_EQ(s.entry, "Default");
+    s.setEntry("  Spirals \n");
+    s.writeCanvas(false);
+    const QString file = libraryFile("Spirals.life.json");
+    EXPECT_EQ(s.engine.name, "Spirals");
+    EXPECT_EQ(read(file), QByteArray::fromStdString(document(s.engine)));
+    EXPECT_EQ(s.currentFile, file);
+    EXPECT_EQ(s.message, "Saved Spirals.");
+    EXPECT_FALSE(s.sheet);
+    EXPECT_FALSE(s.dirty());
+
+    start();
+    EXPECT_EQ(store->currentFile, file) << "the session record keeps the link";
+    EXPECT_FALSE(store->dirty());
+    store->saveCanvas();
+    EXPECT_EQ(store->sheet, "overwrite");
+}
+
+TEST_F(StoreTest, CanvasNamesAndTheirFiles) {
+    struct Case {
+        const char* entry;
+        const char* existing;  // a file already in the library, or null
+        QString error;         // empty: saved
+        const char* file;
+    };
+    const Case cases[] = {
+        {"", nullptr, "Enter a name.", nullptr},
+        {" \t\n", nullptr, "Enter a name.", nullptr},
+        {"a/b", "a_b.life.json", "That name exists. Choose another name or load it to overwrite.", nullptr},
+        {"a/b", "a_b.pattern.json", "", "a_b.life.json"},
+        {"Glider gun #2/b", nullptr, "", "Glider gun _2_b.life.json"},
+        {"Жизнь", nullptr, "", "Жизнь.life.json"},
+        {"cafe\u0301", nullptr, "", "cafe\u0301.life.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        LifeStore& s = startFresh();
+        if (c.existing) write(libraryFile(c.existing), "x");
+        s.saveCanvas();
+        s.setEntry(c.entry);
+        s.writeCanvas(false);
+        EXPECT_EQ(s.error, c.error);
+        EXPECT_EQ(s.sheet.has_value(), !c.error.isEmpty());
+        if (c.file) {
+            EXPECT_EQ(s.currentFile, libraryFile(c.file));
+        }
+        if (!c.file) {
+            EXPECT_EQ(s.engine.name, "Default");
+        }
+        if (c.existing) {
+            EXPECT_EQ(read(libraryFile(c.existing)), "x");
+        }
+    }
+}
+
+TEST_F(StoreTest, DanglingLinkTakesTheName) {
+    LifeStore& s = start();
+    QFile::link(libraryFile("gone"), libraryFile("Spirals.life.json"));
+    s.setEntry("Spirals");
+    s.writeCanvas(false);
+    EXPECT_EQ(s.error, "That name exists. Choose another name or load it to overwrite.");
+}
+
+TEST_F(StoreTest, SaveToSameCanvasRewritesTheLoadedFile) {
+    LifeStore& s = start();
+    s.setEntry("First");
+    s.writeCanvas(false);
+    s.step();
+    s.changeEngine([](LifeEngine& e) { e.name = "Renamed"; });
+    s.saveCanvas();
+    ASSERT_EQ(s.sheet, "overwrite");
+    s.writeCanvas(true);
+    EXPECT_EQ(read(libraryFile("First.life.json")), QByteArray::fromStdString(document(s.engine)));
+    EXPECT_EQ(s.message, "Saved Renamed.");
+    EXPECT_FALSE(QFileInfo::exists(libraryFile("Renamed.life.json")));
+    EXPECT_FALSE(s.dirty());
+}
+
+TEST_F(StoreTest, FailedCanvasWriteStaysInTheDialog) {
+    LifeStore& s = start();
+    write(folders.filePath("plain"), "x");
+    qputenv("LIFE_DATA_DIR", folders.filePath("plain/library").toUtf8());
+    s.saveCanvas();
+    s.setEntry("Spirals");
+    s.writeCanvas(false);
+    EXPECT_EQ(s.sheet, "save");
+    EXPECT_FALSE(s.error.isEmpty());
+    EXPECT_EQ(s.engine.name, "Spirals");
+    EXPECT_FALSE(s.currentFile);
+}
+
+TEST_F(StoreTest, SavedFilesAreTheLibraryCanvasesInOrder) {
+    LifeStore& s = start();
+    for (const char* name : {"cherry.life.json", "apple.life.json", "Banana.life.json", "notes.txt", "Ring.pattern.json"})
+        write(libraryFile(name), "{}");
+    EXPECT_EQ(s.savedFiles(), QStringList({libraryFile("apple.life.json"), libraryFile("Banana.life.json"),
+                                           libraryFile("cherry.life.json")}));
+}
+
+TEST_F(StoreTest, LoadingAFile) {
+    LifeEngine board;
+    board.configureBorders(true, 40, 30);
+    board.set(3, 4, true);
+    board.name = "Board";
+    write(libraryFile("Board.life.json"), QByteArray::fromStdString(document(board)));
+    write(libraryFile("Invalid.life.json"), R"({"rows":3,"cols":3,"grid":[[0,0,0],[0,0,0],[0,0,0]]})");
+    write(libraryFile("Huge.life.json"), QByteArray(17'000'000, ' '));
+
+    struct Case {
+        const char* file;
+        QString error;
+    };
+    const Case cases[] = {
+        {"Huge.life.json", "This file is too large to open."},
+        {"Invalid.life.json", "This file has invalid board dimensions or cell data."},
+        {"Missing.life.json", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LifeStore& s = start();
+        s.loadCanvas();
+        const LifeEngine before = s.engine;
+        s.loadFile(libraryFile(c.file));
+        EXPECT_EQ(s.error, c.error);
+        EXPECT_EQ(s.sheet, "load");
+        EXPECT_EQ(s.engine, before);
+    }
+
+    LifeStore& s = start();
+    host.hasBoard = true;
+    s.pattern({"Dot", "", "", {"O"}});
+    s.step();
+    s.loadCanvas();
+    const QString message = s.message;
+    s.loadFile(libraryFile("Board.life.json"));
+    EXPECT_TRUE(s.engine.alive(3, 4));
+    EXPECT_EQ(s.currentFile, libraryFile("Board.life.json"));
+    EXPECT_FALSE(s.dirty());
+    EXPECT_FALSE(s.sheet);
+    EXPECT_FALSE(s.pending);
+    EXPECT_EQ(s.width + "×" + s.height, "40×30");
+    EXPECT_EQ(host.view.fits, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(s.message, message);
+    EXPECT_EQ(read(s.autosave), read(libraryFile("Board.life.json")));
+}
+
+TEST_F(StoreTest, SavePatternNeedsASelection) {
+    LifeStore& s = start();
+    s.savePattern();
+    EXPECT_FALSE(s.sheet);
+    selectCells(s, {{0, 0}});
+    s.toggle();
+    s.savePattern();
+    EXPECT_EQ(s.sheet, "pattern");
+    EXPECT_EQ(s.entry, "My pattern");
+    EXPECT_TRUE(s.running) << "saving a pattern does not pause";
+}
+
+TEST_F(StoreTest, StoringPatterns) {
+    LifeStore& s = start();
+    s.clear();
+    s.changeEngine([](LifeEngine& e) {
+        for (Cell c : {Cell{11, 10}, Cell{12, 11}, Cell{10, 12}, Cell{11, 12}, Cell{12, 12}}) e.set(c.x, c.y, true);
+    });
+    struct Case {
+        const char* entry;
+        bool selected;
+        QString error;
+    };
+    const Case cases[] = {
+        {"Boat", false, "Select cells and enter a name."},
+        {"  ", true, "Select cells and enter a name."},
+        {" Boat ", true, ""},
+        {"Boat", true, "That pattern name exists."},
+        {"boat", true, ""},
+        {"Boat ", true, "That pattern name exists."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        s.unselect();
+        if (c.selected) {
+            for (int64_t y = 10; y < 13; ++y) selectCells(s, {{10, y}, {11, y}, {12, y}});
+        }
+        s.setSheet("pattern");
+        s.setEntry(c.entry);
+        s.setError("");
+        s.storePattern();
+        EXPECT_EQ(s.error, c.error);
+        EXPECT_EQ(s.sheet.has_value(), !c.error.isEmpty());
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(s.message, "Saved pattern " + QString(c.entry).trimmed() + ".");
+        }
+    }
+    ASSERT_EQ(s.userPatterns.size(), 2u);
+    EXPECT_EQ(s.userPatterns[0], (UserPattern{"Boat", {".O.", "..O", "OOO"}}));
+    EXPECT_EQ(QJsonDocument::fromJson(read(libraryFile("Boat.pattern.json"))).object(),
+              QJsonDocument::fromJson(
+                  R"({"name":"Boat","type":"pattern","version":1,"rows":3,"cols":3,"grid":[[0,1,0],[0,0,1],[1,1,1]]})")
+                  .object());
+    EXPECT_EQ(parseUserPatterns(read(sessionFile("patterns.json"))), s.userPatterns);
+
+    start();
+    EXPECT_EQ(store->userPatterns, s.userPatterns);
+}
+
+TEST_F(StoreTest, FailedPatternWriteKeepsThePattern) {
+    LifeStore& s = start();
+    selectCells(s, {{0, 0}});
+    write(folders.filePath("plain"), "x");
+    qputenv("LIFE_DATA_DIR", folders.filePath("plain/library").toUtf8());
+    s.savePattern();
+    s.storePattern();
+    EXPECT_FALSE(s.error.isEmpty());
+    EXPECT_EQ(s.sheet, "pattern");
+    EXPECT_EQ(s.userPatterns.size(), 1u);
+    s.storePattern();
+    EXPECT_EQ(s.error, "That pattern name exists.");
+}
