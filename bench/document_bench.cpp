@@ -76,11 +76,14 @@ void read(benchmark::State& state, const LifeEngine& engine) {
     state.counters["document_bytes"] = static_cast<double>(text.size());
 }
 
-void match(benchmark::State& state, const std::string& current, const std::string& saved, bool expected) {
+void match(benchmark::State& state, const std::string& current, const std::string& saved,
+           bool expected) {
     for (auto _ : state) {
-        if (lifeDocumentsMatch(current, saved) != expected) state.SkipWithError("unexpected comparison result");
+        if (lifeDocumentsMatch(current, saved) != expected)
+            state.SkipWithError("unexpected comparison result");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (current.size() + saved.size())));
+    state.SetBytesProcessed(
+        static_cast<int64_t>(state.iterations() * (current.size() + saved.size())));
     state.counters["document_bytes"] = static_cast<double>(current.size());
 }
 
@@ -90,15 +93,27 @@ const LifeEngine& tenMegabytes() {
     return engine;
 }
 
-void BM_WriteFinite512(benchmark::State& state) { write(state, finite(), KeyOrder::writer); }
-void BM_FingerprintFinite512(benchmark::State& state) { write(state, finite(), KeyOrder::sorted); }
-void BM_ReadFinite512(benchmark::State& state) { read(state, finite()); }
-void BM_WriteInfiniteMillion(benchmark::State& state) { write(state, million(), KeyOrder::writer); }
-void BM_ReadInfiniteMillion(benchmark::State& state) { read(state, million()); }
+void BM_WriteFinite512(benchmark::State& state) {
+    write(state, finite(), KeyOrder::writer);
+}
+void BM_FingerprintFinite512(benchmark::State& state) {
+    write(state, finite(), KeyOrder::sorted);
+}
+void BM_ReadFinite512(benchmark::State& state) {
+    read(state, finite());
+}
+void BM_WriteInfiniteMillion(benchmark::State& state) {
+    write(state, million(), KeyOrder::writer);
+}
+void BM_ReadInfiniteMillion(benchmark::State& state) {
+    read(state, million());
+}
 void BM_WriteInfiniteMillionOneList(benchmark::State& state) {
     write(state, millionAfterEmptyStart(), KeyOrder::writer);
 }
-void BM_ReadInfiniteMillionOneList(benchmark::State& state) { read(state, millionAfterEmptyStart()); }
+void BM_ReadInfiniteMillionOneList(benchmark::State& state) {
+    read(state, millionAfterEmptyStart());
+}
 
 void BM_MatchEqualSameBytes(benchmark::State& state) {
     const std::string text = document(tenMegabytes());

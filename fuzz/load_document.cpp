@@ -42,9 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LifeEngine second;
     const auto again = load(second, written);
     require(!again, "the written document was refused");
-    require(comparable(first) == comparable(second), "reading the written document gave another board");
+    require(comparable(first) == comparable(second),
+            "reading the written document gave another board");
     require(first.initialLive() == second.initialLive(), "generation 0 changed on the way");
     require(document(second) == written, "writing the board again gave other text");
-    require(lifeDocumentsMatch(document(second, KeyOrder::sorted), written), "fingerprint does not match");
+    require(lifeDocumentsMatch(document(second, KeyOrder::sorted), written),
+            "fingerprint does not match");
     return 0;
 }

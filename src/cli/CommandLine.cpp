@@ -60,7 +60,8 @@ std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& er
         return std::nullopt;
     }
     LifeEngine engine;
-    if (const auto error = load(engine, std::string_view(bytes.value->constData(), bytes.value->size()))) {
+    if (const auto error =
+            load(engine, std::string_view(bytes.value->constData(), bytes.value->size()))) {
         err << file << ": " << error->description << "\n";
         return std::nullopt;
     }
@@ -91,12 +92,13 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     for (int64_t i = 0; i < options.generations; ++i) engine->step(false);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-    out << "generation " << engine->generation << " population " << engine->population() << " seconds "
-        << std::fixed << std::setprecision(6) << elapsed.count() << "\n";
+    out << "generation " << engine->generation << " population " << engine->population()
+        << " seconds " << std::fixed << std::setprecision(6) << elapsed.count() << "\n";
     if (!options.out) return 0;
     const std::string written = document(*engine);
-    const auto error = writeFileAtomically(QFile::decodeName(options.out->c_str()),
-                                           QByteArray(written.data(), static_cast<qsizetype>(written.size())));
+    const auto error =
+        writeFileAtomically(QFile::decodeName(options.out->c_str()),
+                            QByteArray(written.data(), static_cast<qsizetype>(written.size())));
     if (error) {
         err << *options.out << ": " << error->description << "\n";
         return exitFileError;
@@ -106,7 +108,8 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
     if (arguments.size() == 2 && arguments[0] == "info" && !arguments[1].starts_with("--")) {
         return info(arguments[1], out, err);
     }

@@ -16,7 +16,9 @@ LifeError fileError(int code, const QString& description) {
     return {fileErrorDomain, code, description.toStdString()};
 }
 
-LifeError tooLarge() { return {"Life", 2, fileTooLargeDescription}; }
+LifeError tooLarge() {
+    return {"Life", 2, fileTooLargeDescription};
+}
 
 std::optional<LifeError> createParentFolder(const QString& path) {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -60,8 +62,8 @@ std::optional<LifeError> writeFileAtomically(const QString& path, const QByteArr
 
     // commit() alone can report success after a short write or a failed flush, so each
     // step is checked and the temporary file dropped before anything replaces the target.
-    const bool written = file.write(bytes) == bytes.size() && file.flush() &&
-                         file.error() == QFileDevice::NoError;
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {
         const LifeError error = fileError(file.error(), file.errorString());
         file.cancelWriting();

@@ -5,32 +5,44 @@ namespace {
 std::string describe(simdjson::dom::element value) {
     using simdjson::dom::element_type;
     switch (value.type()) {
-        case element_type::ARRAY: return "an array";
-        case element_type::OBJECT: return "an object";
-        case element_type::INT64: return "an integer";
-        case element_type::UINT64: return "an integer beyond the 64-bit signed range";
-        case element_type::DOUBLE: return "a number with a fraction or an exponent";
-        case element_type::STRING: return "a string";
-        case element_type::BOOL: return "a Boolean";
-        case element_type::NULL_VALUE: return "null";
+        case element_type::ARRAY:
+            return "an array";
+        case element_type::OBJECT:
+            return "an object";
+        case element_type::INT64:
+            return "an integer";
+        case element_type::UINT64:
+            return "an integer beyond the 64-bit signed range";
+        case element_type::DOUBLE:
+            return "a number with a fraction or an exponent";
+        case element_type::STRING:
+            return "a string";
+        case element_type::BOOL:
+            return "a Boolean";
+        case element_type::NULL_VALUE:
+            return "null";
     }
     return "an unknown value";
 }
 
 }  // namespace
 
-LifeError jsonError(std::string description) { return {jsonErrorDomain, 1, std::move(description)}; }
+LifeError jsonError(std::string description) {
+    return {jsonErrorDomain, 1, std::move(description)};
+}
 
-LifeResult<simdjson::dom::element> parseJson(simdjson::dom::parser& parser, std::string_view bytes) {
+LifeResult<simdjson::dom::element> parseJson(simdjson::dom::parser& parser,
+                                             std::string_view bytes) {
     simdjson::dom::element root;
     if (const auto error = parser.parse(bytes.data(), bytes.size()).get(root)) {
-        return LifeResult<simdjson::dom::element>::failure(
-            jsonError(std::string("The data is not valid JSON: ") + simdjson::error_message(error)));
+        return LifeResult<simdjson::dom::element>::failure(jsonError(
+            std::string("The data is not valid JSON: ") + simdjson::error_message(error)));
     }
     return LifeResult<simdjson::dom::element>::success(root);
 }
 
-LifeError typeMismatch(std::string_view expected, std::string_view what, simdjson::dom::element found) {
+LifeError typeMismatch(std::string_view expected, std::string_view what,
+                       simdjson::dom::element found) {
     std::string description = "Expected ";
     description.append(expected).append(" for ").append(what).append(", found ");
     description.append(describe(found)).append(".");

@@ -26,7 +26,8 @@ inline bool readInteger(simdjson::dom::element value, int64_t& out) {
 }
 
 // "Expected an integer for "rows", found a string."
-LifeError typeMismatch(std::string_view expected, std::string_view what, simdjson::dom::element found);
+LifeError typeMismatch(std::string_view expected, std::string_view what,
+                       simdjson::dom::element found);
 
 // A key as it appears in descriptions: in double quotes.
 std::string quoted(std::string_view key);

@@ -21,7 +21,8 @@ Members membersOf(simdjson::dom::object object) {
 }
 
 bool isNumber(element_type type) {
-    return type == element_type::INT64 || type == element_type::UINT64 || type == element_type::DOUBLE;
+    return type == element_type::INT64 || type == element_type::UINT64 ||
+           type == element_type::DOUBLE;
 }
 
 // Integers compare exactly, beyond what a double can hold; a double equals an integer
@@ -63,10 +64,14 @@ bool valuesEqual(element a, element b) {
             }
             return itA == endA && itB == endB;
         }
-        case element_type::OBJECT: return membersEqual(membersOf(a), membersOf(b));
-        case element_type::STRING: return std::string_view(a) == std::string_view(b);
-        case element_type::BOOL: return bool(a) == bool(b);
-        default: return true;  // null
+        case element_type::OBJECT:
+            return membersEqual(membersOf(a), membersOf(b));
+        case element_type::STRING:
+            return std::string_view(a) == std::string_view(b);
+        case element_type::BOOL:
+            return bool(a) == bool(b);
+        default:
+            return true;  // null
     }
 }
 

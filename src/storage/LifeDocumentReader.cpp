@@ -34,7 +34,9 @@ constexpr int64_t liveCellLimit = 1'000'000;
 constexpr int64_t coordinateLimit = 1'000'000'000;
 constexpr int64_t populationEntryLimit = int64_t{1} << 31;
 
-LifeError lifeError(int code, const char* description) { return {"Life", code, description}; }
+LifeError lifeError(int code, const char* description) {
+    return {"Life", code, description};
+}
 
 // What the document's values resolve to once they are known to be acceptable.
 struct BoardShape {
@@ -127,7 +129,9 @@ struct DecodedDocument {
     std::vector<int64_t> populationHistory;
 };
 
-std::string entryOf(std::string_view key) { return "an entry of " + quoted(key); }
+std::string entryOf(std::string_view key) {
+    return "an entry of " + quoted(key);
+}
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, int64_t& out) {
     if (readInteger(value, out)) return std::nullopt;
@@ -149,9 +153,11 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, std::s
     return typeMismatch("a string", quoted(key), value);
 }
 
-std::optional<LifeError> decodeValue(element value, std::string_view key, std::vector<int64_t>& out) {
+std::optional<LifeError> decodeValue(element value, std::string_view key,
+                                     std::vector<int64_t>& out) {
     array entries;
-    if (value.get_array().get(entries)) return typeMismatch("an array of integers", quoted(key), value);
+    if (value.get_array().get(entries))
+        return typeMismatch("an array of integers", quoted(key), value);
     for (element entry : entries) {
         int64_t number = 0;
         if (!readInteger(entry, number)) return typeMismatch("an integer", entryOf(key), entry);
@@ -162,7 +168,8 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, std::v
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, RuleValues& out) {
     object rules;
-    if (value.get_object().get(rules)) return typeMismatch("an object of integers", quoted(key), value);
+    if (value.get_object().get(rules))
+        return typeMismatch("an object of integers", quoted(key), value);
     for (const auto field : rules) {
         int64_t number = 0;
         if (!readInteger(field.value, number)) {
@@ -180,7 +187,8 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, GridVa
     if (value.get_array().get(rows)) return typeMismatch("an array of rows", quoted(key), value);
     for (element row : rows) {
         array entries;
-        if (row.get_array().get(entries)) return typeMismatch("an array of integers", "a row of " + quoted(key), row);
+        if (row.get_array().get(entries))
+            return typeMismatch("an array of integers", "a row of " + quoted(key), row);
         int64_t width = 0;
         for (element entry : entries) {
             int64_t bit = 0;
@@ -197,10 +205,12 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, GridVa
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, CellList& out) {
     array entries;
-    if (value.get_array().get(entries)) return typeMismatch("an array of [x, y] entries", quoted(key), value);
+    if (value.get_array().get(entries))
+        return typeMismatch("an array of [x, y] entries", quoted(key), value);
     for (element entry : entries) {
         array coordinates;
-        if (entry.get_array().get(coordinates)) return typeMismatch("an [x, y] array", entryOf(key), entry);
+        if (entry.get_array().get(coordinates))
+            return typeMismatch("an [x, y] array", entryOf(key), entry);
         int64_t cell[2] = {0, 0};
         int64_t count = 0;
         for (element coordinate : coordinates) {
@@ -229,7 +239,8 @@ public:
     template <class T>
     std::optional<LifeError> required(std::string_view key, T& out) const {
         const auto found = values_.find(key);
-        if (found == values_.end()) return jsonError("The document has no " + quoted(key) + " key.");
+        if (found == values_.end())
+            return jsonError("The document has no " + quoted(key) + " key.");
         return decodeValue(found->second, key, out);
     }
 
@@ -261,7 +272,8 @@ private:
 LifeResult<DecodedDocument> decode(element root) {
     using Result = LifeResult<DecodedDocument>;
     object rootObject;
-    if (root.get_object().get(rootObject)) return Result::failure(typeMismatch("an object", "the document", root));
+    if (root.get_object().get(rootObject))
+        return Result::failure(typeMismatch("an object", "the document", root));
     const Fields fields(rootObject);
     DecodedDocument d;
     for (auto error : {
@@ -290,11 +302,14 @@ LifeResult<DecodedDocument> decode(element root) {
     return Result::success(std::move(d));
 }
 
-bool sideInRange(int64_t side) { return side >= sideMinimum && side <= sideLimit; }
+bool sideInRange(int64_t side) {
+    return side >= sideMinimum && side <= sideLimit;
+}
 
 LifeResult<BoardShape> validate(const DecodedDocument& d) {
     using Result = LifeResult<BoardShape>;
-    const bool cellsFit = sideInRange(d.rows) && sideInRange(d.cols) && d.grid.hasShape(d.rows, d.cols) &&
+    const bool cellsFit = sideInRange(d.rows) && sideInRange(d.cols) &&
+                          d.grid.hasShape(d.rows, d.cols) &&
                           (!d.generationZeroGrid || d.generationZeroGrid->hasShape(d.rows, d.cols));
     const bool countersFit = d.generation >= 0 && d.generation <= generationLimit &&
                              d.speed >= speedMinimum && d.speed <= speedLimit;  // false for NaN too
@@ -308,8 +323,9 @@ LifeResult<BoardShape> validate(const DecodedDocument& d) {
     const bool rulesFit = shape.survivalMin >= 0 && shape.survivalMin <= shape.survivalMax &&
                           shape.survivalMax <= ruleLimit && shape.birthCount >= 0 &&
                           shape.birthCount <= ruleLimit && (shape.borders || shape.birthCount != 0);
-    const bool coordinatesFit = (!d.liveCells || (d.liveCells->count <= liveCellLimit && d.liveCells->valid)) &&
-                                (!d.generationZeroCells || d.generationZeroCells->valid);
+    const bool coordinatesFit =
+        (!d.liveCells || (d.liveCells->count <= liveCellLimit && d.liveCells->valid)) &&
+        (!d.generationZeroCells || d.generationZeroCells->valid);
     if (!rulesFit || !coordinatesFit) return Result::failure(lifeError(3, rulesDescription));
 
     shape.width = d.nativeCols.value_or(d.cols);
@@ -322,7 +338,8 @@ LifeResult<BoardShape> validate(const DecodedDocument& d) {
 
 // The last populationLimit entries, or nothing when any of them is implausible.
 std::vector<int64_t> keptPopulation(const std::vector<int64_t>& record) {
-    const auto kept = static_cast<ptrdiff_t>(std::min<size_t>(record.size(), LifeEngine::populationLimit));
+    const auto kept =
+        static_cast<ptrdiff_t>(std::min<size_t>(record.size(), LifeEngine::populationLimit));
     std::vector<int64_t> tail(record.end() - kept, record.end());
     for (int64_t entry : tail) {
         if (entry < 0 || entry >= populationEntryLimit) return {};
@@ -347,7 +364,7 @@ LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
     engine.speed = d.speed;
     engine.name = std::string(d.name);
 
-    const CellCollector& initial = d.generationZeroCells   ? d.generationZeroCells->cells
+    const CellCollector& initial = d.generationZeroCells  ? d.generationZeroCells->cells
                                    : d.generationZeroGrid ? d.generationZeroGrid->cells
                                                           : d.grid.cells;
     auto [seedCells, seedOutside] = initial.place(shape);

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int64_t formatVersion = 3;
 constexpr char appName[] = "Diveved";
-constexpr int64_t windowMinimum = 5;    // an infinite canvas is written at least 5 × 5
-constexpr int64_t windowLimit = 512;    // the grid never exceeds 512 × 512
+constexpr int64_t windowMinimum = 5;     // an infinite canvas is written at least 5 × 5
+constexpr int64_t windowLimit = 512;     // the grid never exceeds 512 × 512
 constexpr uint64_t portableLimit = 100;  // older readers take at most 100 × 100
 
 // The rectangle that `grid` describes: its top-left cell, its size as written, and
@@ -58,7 +58,8 @@ struct Bounds {
 // Clamps one side of the window; spans are unsigned so that cells at opposite ends of
 // the 64-bit plane cannot overflow.
 int64_t windowSide(uint64_t span) {
-    return span >= windowLimit ? windowLimit : std::max<int64_t>(static_cast<int64_t>(span) + 1, windowMinimum);
+    return span >= windowLimit ? windowLimit
+                               : std::max<int64_t>(static_cast<int64_t>(span) + 1, windowMinimum);
 }
 
 Window windowOf(const LifeEngine& engine, const CellSet& live, const CellSet& initial) {
@@ -97,7 +98,8 @@ void writeWindowGrid(JsonWriter& out, const CellSet& cells, const Window& window
         const bool rowExists = !__builtin_add_overflow(window.originY, r, &y);
         for (size_t k = 0; k < words.size(); ++k) {
             int64_t x = 0;
-            const bool wordExists = rowExists && !__builtin_add_overflow(window.originX, int64_t(k) * 64, &x);
+            const bool wordExists =
+                rowExists && !__builtin_add_overflow(window.originX, int64_t(k) * 64, &x);
             words[k] = wordExists ? bitsAt(cells.tiles(), x, y) : 0;
         }
         out.beginArray();
@@ -132,7 +134,8 @@ struct Field {
 // Writes the fields as one object, in the given order or sorted by key.
 void writeObject(JsonWriter& out, std::vector<Field> fields, KeyOrder order) {
     if (order == KeyOrder::sorted) {
-        std::sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.key < b.key; });
+        std::sort(fields.begin(), fields.end(),
+                  [](const Field& a, const Field& b) { return a.key < b.key; });
     }
     out.beginObject();
     for (const Field& field : fields) {
@@ -158,16 +161,18 @@ std::string document(const LifeEngine& engine, KeyOrder order) {
     writeObject(
         out,
         {
-            {"population_history", [&](JsonWriter& w) { writeIntegers(w, engine.populationSeries()); }},
+            {"population_history",
+             [&](JsonWriter& w) { writeIntegers(w, engine.populationSeries()); }},
             {"native_cols", [&](JsonWriter& w) { w.integer(engine.cols); }},
             {"native_rows", [&](JsonWriter& w) { w.integer(engine.rows); }},
             {"rules",
              [&](JsonWriter& w) {
-                 writeObject(w,
-                             {{"survival_min", [&](JsonWriter& v) { v.integer(engine.survivalMin); }},
-                              {"survival_max", [&](JsonWriter& v) { v.integer(engine.survivalMax); }},
-                              {"birth_count", [&](JsonWriter& v) { v.integer(engine.birthCount); }}},
-                             order);
+                 writeObject(
+                     w,
+                     {{"survival_min", [&](JsonWriter& v) { v.integer(engine.survivalMin); }},
+                      {"survival_max", [&](JsonWriter& v) { v.integer(engine.survivalMax); }},
+                      {"birth_count", [&](JsonWriter& v) { v.integer(engine.birthCount); }}},
+                     order);
              }},
             {"v2_compatible", [&](JsonWriter& w) { w.boolean(window.portable); }},
             {"version", [&](JsonWriter& w) { w.integer(formatVersion); }},

@@ -30,8 +30,12 @@ protected:
         EXPECT_EQ(writeFileAtomically(path, QByteArray::fromStdString(bytes)), std::nullopt);
         return path.toStdString();
     }
-    std::string save(const std::string& name, const LifeEngine& engine) { return save(name, document(engine)); }
-    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string save(const std::string& name, const LifeEngine& engine) {
+        return save(name, document(engine));
+    }
+    std::string path(const std::string& name) const {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
 
     static LifeEngine blinker() {
         LifeEngine engine;
@@ -46,7 +50,8 @@ protected:
 TEST_F(CommandLineTest, RunStepsReportsAndWritesTheResult) {
     const std::string file = save("blinker.life.json", blinker());
 
-    const Outcome outcome = runCli({"run", file, "--generations", "5", "--out", path("out/after.life.json")});
+    const Outcome outcome =
+        runCli({"run", file, "--generations", "5", "--out", path("out/after.life.json")});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_TRUE(outcome.err.empty());
     EXPECT_TRUE(outcome.out.starts_with("generation 5 population 3 seconds 0.")) << outcome.out;
@@ -80,8 +85,10 @@ TEST_F(CommandLineTest, InfoDescribesModeRuleGenerationAndPopulation) {
         LifeEngine engine;
         std::string out;
     } cases[] = {
-        {"finite wrapping", blinker(), "board finite 7\u00D76, wrapping\nrule B3/S23\ngeneration 0\npopulation 3\n"},
-        {"finite open", unwrapped, "board finite 7\u00D76, not wrapping\nrule B2/S1234\ngeneration 1\npopulation 7\n"},
+        {"finite wrapping", blinker(),
+         "board finite 7\u00D76, wrapping\nrule B3/S23\ngeneration 0\npopulation 3\n"},
+        {"finite open", unwrapped,
+         "board finite 7\u00D76, not wrapping\nrule B2/S1234\ngeneration 1\npopulation 7\n"},
         {"infinite", infinite, "board infinite\nrule B3/S2\ngeneration 0\npopulation 1\n"},
     };
     for (const auto& c : cases) {
@@ -93,7 +100,8 @@ TEST_F(CommandLineTest, InfoDescribesModeRuleGenerationAndPopulation) {
 }
 
 TEST_F(CommandLineTest, FailuresExitWithTwoAndTheDescription) {
-    const std::string refused = save("refused.json", "{\"rows\":3,\"cols\":5,\"grid\":[[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0]]}");
+    const std::string refused = save(
+        "refused.json", "{\"rows\":3,\"cols\":5,\"grid\":[[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0]]}");
     const std::string good = save("good.json", blinker());
     save("plain", "not a folder");
 
@@ -102,10 +110,13 @@ TEST_F(CommandLineTest, FailuresExitWithTwoAndTheDescription) {
         std::vector<std::string> arguments;
         std::string description;
     } cases[] = {
-        {"refused document", {"info", refused}, "This file has invalid board dimensions or cell data."},
+        {"refused document",
+         {"info", refused},
+         "This file has invalid board dimensions or cell data."},
         {"not JSON", {"run", save("text.json", "hello"), "--generations", "1"}, "not valid JSON"},
         {"missing file", {"info", path("missing.json")}, "No such file or directory"},
-        {"output under a plain file", {"run", good, "--generations", "1", "--out", path("plain/out.json")},
+        {"output under a plain file",
+         {"run", good, "--generations", "1", "--out", path("plain/out.json")},
          "Not a directory"},
     };
     for (const auto& c : cases) {
@@ -147,7 +158,10 @@ TEST(RuleStringTest, ListsBirthAndEverySurvivalCount) {
         int64_t survivalMin, survivalMax, birthCount;
         std::string text;
     } cases[] = {
-        {2, 3, 3, "B3/S23"}, {1, 4, 3, "B3/S1234"}, {0, 8, 0, "B0/S012345678"}, {5, 5, 8, "B8/S5"},
+        {2, 3, 3, "B3/S23"},
+        {1, 4, 3, "B3/S1234"},
+        {0, 8, 0, "B0/S012345678"},
+        {5, 5, 8, "B8/S5"},
     };
     for (const auto& c : cases) {
         LifeEngine engine;

@@ -7,7 +7,8 @@
 namespace {
 
 TEST(DocumentMatchTest, ComparesJsonValuesNotText) {
-    const std::string base = "{\"generation\":3,\"name\":\"A\",\"rules\":{\"a\":1,\"b\":2},\"cells\":[[1,2]]}";
+    const std::string base =
+        "{\"generation\":3,\"name\":\"A\",\"rules\":{\"a\":1,\"b\":2},\"cells\":[[1,2]]}";
     const struct {
         const char* name;
         std::string current;
@@ -16,15 +17,18 @@ TEST(DocumentMatchTest, ComparesJsonValuesNotText) {
     } cases[] = {
         {"same bytes", base, base, true},
         {"other key order and spacing",
-         "{ \"cells\" : [ [1, 2] ], \"rules\":{\"b\":2,\"a\":1}, \"name\":\"A\", \"generation\":3 }", base, true},
+         "{ \"cells\" : [ [1, 2] ], \"rules\":{\"b\":2,\"a\":1}, \"name\":\"A\", \"generation\":3 "
+         "}",
+         base, true},
         {"numbers by value", "{\"speed\":2,\"big\":18446744073709551615,\"z\":-0}",
          "{\"speed\":2.0,\"big\":18446744073709551615,\"z\":0.0}", true},
-        {"different generation", base, "{\"generation\":4,\"name\":\"A\",\"rules\":{\"a\":1,\"b\":2},\"cells\":[[1,2]]}",
-         false},
+        {"different generation", base,
+         "{\"generation\":4,\"name\":\"A\",\"rules\":{\"a\":1,\"b\":2},\"cells\":[[1,2]]}", false},
         {"fraction against integer", "{\"speed\":2}", "{\"speed\":2.5}", false},
-        {"integers beyond a double's precision", "{\"g\":9223372036854775807}", "{\"g\":9223372036854775806}",
-         false},
-        {"integer against a rounded double", "{\"g\":9007199254740993}", "{\"g\":9007199254740992.0}", false},
+        {"integers beyond a double's precision", "{\"g\":9223372036854775807}",
+         "{\"g\":9223372036854775806}", false},
+        {"integer against a rounded double", "{\"g\":9007199254740993}",
+         "{\"g\":9007199254740992.0}", false},
         {"array order", "{\"cells\":[[2,1]]}", "{\"cells\":[[1,2]]}", false},
         {"array length", "{\"cells\":[1,2]}", "{\"cells\":[1,2,3]}", false},
         {"extra key", "{\"a\":1,\"b\":null}", "{\"a\":1}", false},

@@ -55,7 +55,8 @@ LifeEngine randomEngine(std::mt19937_64& random, bool finite) {
         engine.set(between(-reach, cols + reach), between(-reach, rows + reach), true);
     }
     for (int64_t steps = between(0, 3); steps > 0; --steps) engine.step(between(0, 1) == 1);
-    for (int64_t n = between(0, 20); n > 0; --n) engine.set(between(-10, cols), between(-10, rows), true);
+    for (int64_t n = between(0, 20); n > 0; --n)
+        engine.set(between(-10, cols), between(-10, rows), true);
     return engine;
 }
 

@@ -54,23 +54,32 @@ TEST(DocumentWriteTest, WritesTheReferenceFiveByFiveDocumentByteForByte) {
               "{\"population_history\":[1],\"native_cols\":5,\"native_rows\":5,"
               "\"rules\":{\"survival_min\":2,\"survival_max\":3,\"birth_count\":3},"
               "\"v2_compatible\":true,\"version\":3,\"app\":\"Diveved\",\"rows\":5,\"cols\":5,"
-              "\"grid\":" + grid + ",\"generation\":0,\"wrap\":true,\"speed\":2,\"name\":\"Default\","
-              "\"generation_zero_grid\":" + grid + ",\"borders\":true,"
-              "\"live_cells\":[[1,2]],\"generation_zero_cells\":[[1,2]]}");
+              "\"grid\":" +
+                  grid +
+                  ",\"generation\":0,\"wrap\":true,\"speed\":2,\"name\":\"Default\","
+                  "\"generation_zero_grid\":" +
+                  grid +
+                  ",\"borders\":true,"
+                  "\"live_cells\":[[1,2]],\"generation_zero_cells\":[[1,2]]}");
     EXPECT_EQ(document(engine, KeyOrder::sorted),
               "{\"app\":\"Diveved\",\"borders\":true,\"cols\":5,\"generation\":0,"
-              "\"generation_zero_cells\":[[1,2]],\"generation_zero_grid\":" + grid + ","
-              "\"grid\":" + grid + ",\"live_cells\":[[1,2]],\"name\":\"Default\","
-              "\"native_cols\":5,\"native_rows\":5,\"population_history\":[1],\"rows\":5,"
-              "\"rules\":{\"birth_count\":3,\"survival_max\":3,\"survival_min\":2},"
-              "\"speed\":2,\"v2_compatible\":true,\"version\":3,\"wrap\":true}");
+              "\"generation_zero_cells\":[[1,2]],\"generation_zero_grid\":" +
+                  grid +
+                  ","
+                  "\"grid\":" +
+                  grid +
+                  ",\"live_cells\":[[1,2]],\"name\":\"Default\","
+                  "\"native_cols\":5,\"native_rows\":5,\"population_history\":[1],\"rows\":5,"
+                  "\"rules\":{\"birth_count\":3,\"survival_max\":3,\"survival_min\":2},"
+                  "\"speed\":2,\"v2_compatible\":true,\"version\":3,\"wrap\":true}");
 }
 
 TEST(DocumentWriteTest, EmptyInfiniteCanvasWritesTheSmallestWindow) {
     const Written doc{LifeEngine()};
     EXPECT_EQ(doc.integer("rows"), 5);
     EXPECT_EQ(doc.integer("cols"), 5);
-    EXPECT_EQ(simdjson::minify(doc["grid"]), "[[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0]]");
+    EXPECT_EQ(simdjson::minify(doc["grid"]),
+              "[[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0]]");
     EXPECT_TRUE(doc.cells("live_cells").empty());
     EXPECT_TRUE(doc.boolean("v2_compatible"));
     EXPECT_FALSE(doc.boolean("borders"));
@@ -122,8 +131,8 @@ TEST(DocumentWriteTest, WideCanvasClampsTheGridButListsEveryCell) {
 
 TEST(DocumentWriteTest, ListsCellsByRowThenColumnAcrossGridAndOutside) {
     LifeEngine engine;
-    const std::vector<Cell> sorted = {{-5, -70}, {200, -70}, {-1, 0}, {3, 0}, {159, 0}, {160, 0},
-                                      {-64, 99}, {2, 99},    {7, 100}, {-9, 4000}};
+    const std::vector<Cell> sorted = {{-5, -70}, {200, -70}, {-1, 0}, {3, 0},   {159, 0},
+                                      {160, 0},  {-64, 99},  {2, 99}, {7, 100}, {-9, 4000}};
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) engine.set(it->x, it->y, true);
     EXPECT_EQ(Written(engine).cells("live_cells"), sorted);
 }
@@ -149,9 +158,13 @@ TEST(DocumentWriteTest, NamesAreEscapedAndAlwaysValidUtf8) {
     } cases[] = {
         {"Quote \" and \\ back", "\"Quote \\\" and \\\\ back\""},
         {std::string("Line\nbreak\t\x01\0end", 16), "\"Line\\nbreak\\t\\u0001\\u0000end\""},
-        {"Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8C\x8D", "\"Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8C\x8D\""},
-        {"bad \xFF, cut \xE2\x82, surrogate \xED\xA0\x80", "\"bad \xEF\xBF\xBD, cut \xEF\xBF\xBD\xEF\xBF\xBD, "
-                                                          "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e \xF0\x9F\x8C\x8D",
+         "\"Gr\xC3\xBC\xC3\x9F"
+         "e \xF0\x9F\x8C\x8D\""},
+        {"bad \xFF, cut \xE2\x82, surrogate \xED\xA0\x80",
+         "\"bad \xEF\xBF\xBD, cut \xEF\xBF\xBD\xEF\xBF\xBD, "
+         "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
