@@ -7,6 +7,7 @@
 #include <random>
 
 #include "BoardPainter.h"
+#include "VisibleCells.h"
 
 namespace {
 
@@ -44,5 +45,24 @@ void BM_FullRepaint(benchmark::State& state) {
 // Smallest zoom with 100,000 live cells in view; and 6 points per cell (grid and inset
 // cells) with 40 % of the view alive.
 BENCHMARK(BM_FullRepaint)->Args({2, 100000})->Args({6, 10800})->Unit(benchmark::kMillisecond);
+
+// The reference: the same live cells filled one QPainter rectangle at a time.
+void BM_RectanglePerCell(benchmark::State& state) {
+    Viewport viewport;
+    viewport.scale = static_cast<double>(state.range(0));
+    viewport.size = {1220, 800};
+    const LifeEngine engine = scatteredBoard(viewport, state.range(1));
+    const CellRegion region = viewport.visibleRegion();
+    QImage frame(1220, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        painter.fillRect(frame.rect(), colors.background);
+        forEachCellIn(engine.cells, engine.outside, region,
+                      [&](int64_t x, int64_t y) { painter.fillRect(viewport.cellRect({x, y}), colors.alive); });
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_RectanglePerCell)->Args({2, 100000})->Unit(benchmark::kMillisecond);
 
 }  // namespace
