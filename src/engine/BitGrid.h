@@ -51,6 +51,11 @@ public:
         }
     }
 
+    // Whether both grids are views of the same storage (so hold the same cells).
+    bool sharesStorageWith(const BitGrid& other) const {
+        return words_ == other.words_ && cols_ == other.cols_ && rows_ == other.rows_;
+    }
+
     // Same size and same cells.
     friend bool operator==(const BitGrid& a, const BitGrid& b);
 

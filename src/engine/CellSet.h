@@ -59,6 +59,9 @@ public:
     // Every member, sorted by row, then column.
     std::vector<Cell> sorted() const;
 
+    // Whether both sets are views of the same storage (so hold the same cells).
+    bool sharesStorageWith(const CellSet& other) const { return tiles_ == other.tiles_; }
+
     friend bool operator==(const CellSet& a, const CellSet& b);
 
 private:

@@ -1,6 +1,6 @@
-// A small open-addressing index from tile keys to tiles, rebuilt for every step of the
-// infinite canvas: lookups probe a flat array (no division, no pointer chasing), which
-// is what the step does nine times for every tile it computes.
+// A small open-addressing map from tile keys to plain values, rebuilt for every step
+// of the infinite canvas: lookups probe a flat array (no division, no pointer
+// chasing), which is what the step does several times for every tile it computes.
 #pragma once
 
 #include <bit>
@@ -9,27 +9,28 @@
 
 #include "CellSet.h"
 
+template <class Value>
 class FlatTileIndex {
 public:
     explicit FlatTileIndex(size_t expected)
         : slots_(std::bit_ceil(expected * 2 + 16)), mask_(slots_.size() - 1) {}
 
-    // Adds the key unless present; returns whether it was added.
-    bool insert(const TileKey& key, const Tile* tile) {
+    // Adds the key with its value unless the key is present; returns whether it was added.
+    bool insert(const TileKey& key, Value value) {
         for (size_t i = slotOf(key);; i = (i + 1) & mask_) {
             if (slots_[i].key == key) return false;
             if (slots_[i].key.tx == vacant) {
-                slots_[i] = {key, tile};
+                slots_[i] = {key, value};
                 return true;
             }
         }
     }
 
-    // The tile stored for the key, or nullptr when the key is absent.
-    const Tile* find(const TileKey& key) const {
+    // The value stored for the key, or `absent`.
+    Value find(const TileKey& key, Value absent = Value{}) const {
         for (size_t i = slotOf(key);; i = (i + 1) & mask_) {
-            if (slots_[i].key == key) return slots_[i].tile;
-            if (slots_[i].key.tx == vacant) return nullptr;
+            if (slots_[i].key == key) return slots_[i].value;
+            if (slots_[i].key.tx == vacant) return absent;
         }
     }
 
@@ -39,12 +40,12 @@ private:
 
     struct Slot {
         TileKey key{vacant, 0};
-        const Tile* tile = nullptr;
+        Value value{};
     };
 
     size_t slotOf(const TileKey& key) const {
-        uint64_t h = static_cast<uint64_t>(key.tx) * 0x9E3779B97F4A7C15ull ^
-                     static_cast<uint64_t>(key.ty) * 0xC2B2AE3D27D4EB4Full;
+        const uint64_t h = static_cast<uint64_t>(key.tx) * 0x9E3779B97F4A7C15ull ^
+                           static_cast<uint64_t>(key.ty) * 0xC2B2AE3D27D4EB4Full;
         return static_cast<size_t>(h ^ (h >> 29)) & mask_;
     }
 

@@ -18,6 +18,7 @@
 #include "CellSet.h"
 #include "LifePattern.h"
 #include "LifeSnapshot.h"
+#include "StepMemory.h"
 
 struct LifeEngine {
     static constexpr int64_t populationLimit = 2048;
@@ -45,6 +46,7 @@ struct LifeEngine {
     BitGrid selected{160, 100};  // selected grid cells, one bit per grid index
     std::optional<LifeSnapshot> seed;
     std::vector<int64_t> populationHistory{0};
+    StepMemory stepMemory;  // a cache that speeds up the next step of the infinite canvas
 
     // Board queries.
     bool inGrid(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < cols && y < rows; }

@@ -4,10 +4,11 @@
 // at the cell (0, 0) and each of its rows on a fresh word), so the grid and the sparse
 // cells beyond it are stepped together as one plane of tiles and split apart again
 // afterwards. Only live tiles, and neighbouring tiles that a live edge cell can reach,
-// are computed; within a tile, rows whose neighbourhood is empty are skipped, because
-// off the grid nothing is born without a live neighbour. Tiles beyond the 64-bit range
-// of coordinates do not exist, so cells at the edge of the plane simply lack neighbours
-// there.
+// are computed. Rows whose neighbourhood is the same as two generations ago take their
+// state of one generation ago (StepMemory.h), and in tiles without live cells, rows with
+// an empty neighbourhood stay empty, because off the grid nothing is born without a live
+// neighbour. Tiles beyond the 64-bit range of coordinates do not exist, so cells at the
+// edge of the plane simply lack neighbours there.
 #include <bit>
 #include <limits>
 
@@ -24,7 +25,7 @@ constexpr int64_t highestTile = std::numeric_limits<int64_t>::max() >> 6;
 
 const Tile deadTile{};
 
-// The live tiles of the plane: the grid's tiles (merged with any cells beyond the grid
+// The live tiles of a plane: the grid's tiles (merged with any cells beyond the grid
 // that share them) and the sparse set's other tiles, indexed for fast lookup.
 class PlaneTiles {
 public:
@@ -40,8 +41,17 @@ public:
         for (const auto& [key, tile] : outside.tiles()) add(key, tile);
     }
 
-    const Tile* find(const TileKey& key) const { return index_.find(key); }
+    // The tile, or the dead tile when it holds no live cell or lies beyond the plane.
+    const Tile& at(const TileKey& key, int dx, int dy) const {
+        const Tile* tile = inPlane(key, dx, dy) ? index_.find({key.tx + dx, key.ty + dy}) : nullptr;
+        return tile ? *tile : deadTile;
+    }
     const std::vector<std::pair<TileKey, const Tile*>>& all() const { return all_; }
+
+    static bool inPlane(const TileKey& key, int dx, int dy) {
+        return !((dx < 0 && key.tx == lowestTile) || (dx > 0 && key.tx == highestTile) ||
+                 (dy < 0 && key.ty == lowestTile) || (dy > 0 && key.ty == highestTile));
+    }
 
 private:
     void add(const TileKey& key, const Tile& tile) {
@@ -49,103 +59,155 @@ private:
     }
 
     TileMap gridTiles_;
-    FlatTileIndex index_;
+    FlatTileIndex<const Tile*> index_;
     std::vector<std::pair<TileKey, const Tile*>> all_;
 };
 
 // The tiles whose cells may be alive next generation: every live tile, and each
 // neighbouring tile that a live cell on the shared edge or corner can reach.
-std::vector<TileKey> candidateTiles(const PlaneTiles& plane) {
-    FlatTileIndex seen(plane.all().size() * 4);
+std::vector<TileKey> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>& seen) {
     std::vector<TileKey> result;
-    const auto add = [&](int64_t tx, int64_t ty) {
-        if (seen.insert({tx, ty}, nullptr)) result.push_back({tx, ty});
+    const auto add = [&](const TileKey& key, int dx, int dy) {
+        if (!PlaneTiles::inPlane(key, dx, dy)) return;
+        const TileKey neighbour{key.tx + dx, key.ty + dy};
+        if (seen.insert(neighbour, true)) result.push_back(neighbour);
     };
     for (const auto& [key, tilePointer] : plane.all()) {
         const Tile& tile = *tilePointer;
-        add(key.tx, key.ty);
+        add(key, 0, 0);
         uint64_t leftColumn = 0, rightColumn = 0;
         for (uint64_t row : tile) {
             leftColumn |= row & 1;
             rightColumn |= row >> 63;
         }
-        const bool up = tile[0] != 0, down = tile[63] != 0;
-        const bool canLeft = key.tx > lowestTile, canRight = key.tx < highestTile;
-        const bool canUp = key.ty > lowestTile, canDown = key.ty < highestTile;
-        if (up && canUp) add(key.tx, key.ty - 1);
-        if (down && canDown) add(key.tx, key.ty + 1);
-        if (leftColumn && canLeft) add(key.tx - 1, key.ty);
-        if (rightColumn && canRight) add(key.tx + 1, key.ty);
-        if ((tile[0] & 1) && canUp && canLeft) add(key.tx - 1, key.ty - 1);
-        if ((tile[0] >> 63) && canUp && canRight) add(key.tx + 1, key.ty - 1);
-        if ((tile[63] & 1) && canDown && canLeft) add(key.tx - 1, key.ty + 1);
-        if ((tile[63] >> 63) && canDown && canRight) add(key.tx + 1, key.ty + 1);
+        if (tile[0] != 0) add(key, 0, -1);
+        if (tile[63] != 0) add(key, 0, 1);
+        if (leftColumn) add(key, -1, 0);
+        if (rightColumn) add(key, 1, 0);
+        if (tile[0] & 1) add(key, -1, -1);
+        if (tile[0] >> 63) add(key, 1, -1);
+        if (tile[63] & 1) add(key, -1, 1);
+        if (tile[63] >> 63) add(key, 1, 1);
     }
     return result;
 }
 
-const Tile& tileAt(const PlaneTiles& plane, const TileKey& key, int dx, int dy) {
-    const bool inRange = !((dx < 0 && key.tx == lowestTile) || (dx > 0 && key.tx == highestTile) ||
-                           (dy < 0 && key.ty == lowestTile) || (dy > 0 && key.ty == highestTile));
-    const Tile* tile = inRange ? plane.find({key.tx + dx, key.ty + dy}) : nullptr;
-    return tile ? *tile : deadTile;
-}
-
-// The rows of a tile that holds no live cell itself: only rows next to a live
-// neighbouring tile can change, so the others are skipped (off the grid nothing is
-// born without a live neighbour).
-int64_t sparseRows(const uint64_t* west, const uint64_t* mid, const uint64_t* east, const CompiledRule& rule,
-                   Tile& out) {
-    int64_t population = 0;
-    for (int r = 0; r < 64; ++r) {
-        if ((mid[r] | mid[r + 2] | west[r] | west[r + 1] | west[r + 2] | east[r] | east[r + 1] | east[r + 2]) == 0) {
-            out[r] = 0;
-            continue;
-        }
-        out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2],
-                          mid[r + 2], east[r + 2], rule);
-        population += std::popcount(out[r]);
-    }
-    return population;
-}
-
-// The next state of one tile; returns its population.
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-int64_t stepTile(const PlaneTiles& plane, const TileKey& key, const CompiledRule& rule, Tile& out) {
-    const Tile& self = tileAt(plane, key, 0, 0);
-    const Tile& westTile = tileAt(plane, key, -1, 0);
-    const Tile& eastTile = tileAt(plane, key, 1, 0);
-    const Tile& north = tileAt(plane, key, 0, -1);
-    const Tile& south = tileAt(plane, key, 0, 1);
-    // Rows -1 .. 64 of the tile, each with its copies shifted west and east.
+// Rows -1 .. 64 of a tile, each with its copies shifted west and east.
+struct Neighbourhood {
     uint64_t mid[66], west[66], east[66];
-    mid[0] = north[63];
-    west[0] = (north[63] << 1) | (tileAt(plane, key, -1, -1)[63] >> 63);
-    east[0] = (north[63] >> 1) | (tileAt(plane, key, 1, -1)[63] << 63);
-    for (int r = 0; r < 64; ++r) {
-        mid[r + 1] = self[r];
-        west[r + 1] = (self[r] << 1) | (westTile[r] >> 63);
-        east[r + 1] = (self[r] >> 1) | (eastTile[r] << 63);
-    }
-    mid[65] = south[0];
-    west[65] = (south[0] << 1) | (tileAt(plane, key, -1, 1)[0] >> 63);
-    east[65] = (south[0] >> 1) | (tileAt(plane, key, 1, 1)[0] << 63);
 
-    if (&self == &deadTile) return sparseRows(west, mid, east, rule, out);
-    int64_t population = 0;
-    for (int r = 0; r < 64; ++r) {
-        out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2],
-                          mid[r + 2], east[r + 2], rule);
+    Neighbourhood(const PlaneTiles& plane, const TileKey& key) {
+        const Tile& self = plane.at(key, 0, 0);
+        const Tile& westTile = plane.at(key, -1, 0);
+        const Tile& eastTile = plane.at(key, 1, 0);
+        const Tile& north = plane.at(key, 0, -1);
+        const Tile& south = plane.at(key, 0, 1);
+        mid[0] = north[63];
+        west[0] = (north[63] << 1) | (plane.at(key, -1, -1)[63] >> 63);
+        east[0] = (north[63] >> 1) | (plane.at(key, 1, -1)[63] << 63);
+        for (int r = 0; r < 64; ++r) {
+            mid[r + 1] = self[r];
+            west[r + 1] = (self[r] << 1) | (westTile[r] >> 63);
+            east[r + 1] = (self[r] >> 1) | (eastTile[r] << 63);
+        }
+        mid[65] = south[0];
+        west[65] = (south[0] << 1) | (plane.at(key, -1, 1)[0] >> 63);
+        east[65] = (south[0] >> 1) | (plane.at(key, 1, 1)[0] << 63);
     }
-    for (int r = 0; r < 64; ++r) population += std::popcount(out[r]);
+
+    uint64_t next(int r, const CompiledRule& rule) const {
+        return nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2], mid[r + 2],
+                        east[r + 2], rule);
+    }
+
+    bool emptyAround(int r) const {
+        return (mid[r] | mid[r + 1] | mid[r + 2] | west[r] | west[r + 1] | west[r + 2] | east[r] | east[r + 1] |
+                east[r + 2]) == 0;
+    }
+};
+
+void computeAllRows(const Neighbourhood& around, const CompiledRule& rule, Tile& out) {
+    for (int r = 0; r < 64; ++r) out[r] = around.next(r, rule);
+}
+
+// The rows of tile `key` that may differ from generation t - 1: those whose own
+// neighbourhood, or that of a tile beside them, changed since generation t - 2.
+uint64_t rowsToCompute(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
+    const auto changedIn = [&](int dx, int dy) {
+        return PlaneTiles::inPlane(key, dx, dy) ? changed.find({key.tx + dx, key.ty + dy}, 0) : 0;
+    };
+    const uint64_t band = changedIn(-1, 0) | changedIn(0, 0) | changedIn(1, 0);
+    uint64_t rows = band | (band << 1) | (band >> 1);
+    if ((changedIn(-1, -1) | changedIn(0, -1) | changedIn(1, -1)) >> 63) rows |= 1;
+    if ((changedIn(-1, 1) | changedIn(0, 1) | changedIn(1, 1)) & 1) rows |= uint64_t{1} << 63;
+    return rows;
+}
+
+// The next state of one tile. `previous` is the tile one generation ago and `compute`
+// the rows that cannot simply repeat it (all of them when nothing is remembered).
+void stepTile(const PlaneTiles& plane, const TileKey& key, const CompiledRule& rule, const Tile& previous,
+              uint64_t compute, Tile& out) {
+    if (compute == 0) {
+        out = previous;
+        return;
+    }
+    const Neighbourhood around(plane, key);
+    const bool liveTile = &plane.at(key, 0, 0) != &deadTile;
+    if (liveTile && compute == ~uint64_t{0}) {
+        computeAllRows(around, rule, out);
+        return;
+    }
+    for (int r = 0; r < 64; ++r) {
+        const bool mustCompute = (compute >> r) & 1;
+        if (!mustCompute) {
+            out[r] = previous[r];
+        } else if (!liveTile && around.emptyAround(r)) {
+            out[r] = 0;
+        } else {
+            out[r] = around.next(r, rule);
+        }
+    }
+}
+
+int64_t populationOf(const Tile& tile) {
+    int64_t count = 0;
+    for (uint64_t row : tile) count += std::popcount(row);
+    return count;
+}
+
+uint64_t differingRows(const Tile& a, const Tile& b) {
+    uint64_t rows = 0;
+    for (int r = 0; r < 64; ++r) rows |= uint64_t{a[r] != b[r]} << r;
+    return rows;
+}
+
+// Steps every candidate tile into `next`; returns the new population. With the board
+// one generation ago (`before`) it also records the rows that differ from it.
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+int64_t stepCandidates(const PlaneTiles& plane, const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
+                       const std::vector<TileKey>& keys, const CompiledRule& rule, TileMap& next,
+                       FlatTileIndex<uint64_t>* changed) {
+    Tile tile;
+    int64_t population = 0;
+    for (const TileKey& key : keys) {
+        const Tile& previous = before ? before->at(key, 0, 0) : deadTile;
+        const uint64_t compute = changedRows ? rowsToCompute(*changedRows, key) : ~uint64_t{0};
+        stepTile(plane, key, rule, previous, compute, tile);
+        if (changed) {
+            if (const uint64_t rows = differingRows(tile, previous)) changed->insert(key, rows);
+        }
+        const int64_t count = populationOf(tile);
+        if (count == 0) continue;
+        next.emplace(key, tile);
+        population += count;
+    }
     return population;
 }
 
 bool sameTiles(const TileMap& next, const PlaneTiles& previous) {
     if (next.size() != previous.all().size()) return false;
     for (const auto& [key, tile] : next) {
-        const Tile* old = previous.find(key);
-        if (!old || *old != tile) return false;
+        if (previous.at(key, 0, 0) != tile) return false;
     }
     return true;
 }
@@ -154,19 +216,43 @@ bool sameTiles(const TileMap& next, const PlaneTiles& previous) {
 void LifeEngine::stepInfinite() {
     const CompiledRule rule(survivalMin, survivalMax, birthCount, false);
     const PlaneTiles plane(cells, outside);
+    const std::shared_ptr<const StepMemo> memo = stepMemory.memo;
+    const bool remembered = memo && memo->describes(cells, outside, survivalMin, survivalMax, birthCount);
+    // Generation t - 1, when the memory describes this board.
+    const std::optional<PlaneTiles> before =
+        remembered ? std::optional<PlaneTiles>(std::in_place, memo->previousGrid, memo->previousOutside)
+                   : std::nullopt;
+    const bool rowsKnown = remembered && memo->changedRows.has_value();
+
+    FlatTileIndex<bool> candidates(plane.all().size() * 4);
+    const std::vector<TileKey> keys = candidateTiles(plane, candidates);
     TileMap next;
     next.reserve(plane.all().size() + plane.all().size() / 4);
-    Tile tile;
-    int64_t population = 0;
-    for (const TileKey& key : candidateTiles(plane)) {
-        const int64_t count = stepTile(plane, key, rule, tile);
-        if (count == 0) continue;
-        next.emplace(key, tile);
-        population += count;
+    // Rows in which the new generation differs from generation t - 1, for the next step.
+    std::optional<FlatTileIndex<uint64_t>> changed;
+    if (before) changed.emplace(keys.size() + before->all().size());
+    const int64_t population = stepCandidates(plane, before ? &*before : nullptr,
+                                              rowsKnown ? &*memo->changedRows : nullptr, keys, rule, next,
+                                              changed ? &*changed : nullptr);
+    if (changed) {
+        // Tiles alive one generation ago that no longer have a candidate are dead now.
+        for (const auto& [key, old] : before->all()) {
+            if (!candidates.find(key, false)) changed->insert(key, differingRows(*old, deadTile));
+        }
     }
     equilibrium = sameTiles(next, plane);
     BitGrid grid = takeGridFromTiles(cols, rows, next);
     const int64_t beyond = population - grid.count();
+    auto newMemo = std::make_shared<StepMemo>();
+    newMemo->previousGrid = std::move(cells);
+    newMemo->previousOutside = std::move(outside);
     cells = std::move(grid);
     outside = CellSet(std::move(next), beyond);
+    newMemo->grid = cells;
+    newMemo->outside = outside;
+    newMemo->changedRows = std::move(changed);
+    newMemo->survivalMin = survivalMin;
+    newMemo->survivalMax = survivalMax;
+    newMemo->birthCount = birthCount;
+    stepMemory.memo = std::move(newMemo);
 }

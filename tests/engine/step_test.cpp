@@ -174,3 +174,29 @@ TEST(StepTest, WrappedGliderReentersAtTheOppositeEdge) {
         EXPECT_TRUE(engine.alive(c.x, c.y)) << c.x << "," << c.y;
     }
 }
+
+TEST(StepTest, RememberedRegionsStayExactAcrossEditsUndoCopiesAndRuleChanges) {
+    std::mt19937_64 random(99);
+    LifeEngine engine = makeEngine({160, 100, false, true});
+    scatter(engine, random, 0.3);
+    const auto run = [&](LifeEngine& e, int generations) {
+        for (int i = 0; i < generations && !testing::Test::HasFatalFailure(); ++i) expectStepMatchesReference(e);
+    };
+    run(engine, 30);
+    engine.set(40, 40, !engine.alive(40, 40));  // an edit in the middle of a settled region
+    engine.set(-300, 7, true);                  // and one beyond the grid
+    run(engine, 5);
+    engine.step();
+    engine.step();
+    engine.undo();  // back to a board the step memory does not describe
+    run(engine, 5);
+    LifeEngine copy = engine;
+    copy.set(80, 50, !copy.alive(80, 50));
+    run(copy, 4);
+    run(engine, 4);
+    engine.configureRules(1, 4, 3);
+    run(engine, 6);
+    engine.configureBorders(true, 160, 100);
+    engine.configureBorders(false, 160, 100);
+    run(engine, 4);
+}

@@ -1,0 +1,46 @@
+// What the infinite canvas's step remembers from one generation to the next, so that
+// regions that repeat with period 1 or 2 (still lifes, blinkers, empty rows) are copied
+// rather than computed. A row's next state depends only on its neighbourhood; when that
+// neighbourhood is the same as two generations ago, the row's next state is the one it
+// had one generation ago.
+//
+// The memory holds the board it was made for, sharing its storage: any edit of the
+// board detaches the board's storage from it, so a memory that no longer describes the
+// board is recognised by comparing storage and never used by mistake. It is a cache,
+// not part of the board's value: engines compare equal whatever their memories hold.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "BitGrid.h"
+#include "CellSet.h"
+#include "FlatTileIndex.h"
+
+struct StepMemo {
+    // The board after the remembered step (generation t) and before it (t - 1).
+    BitGrid grid;
+    CellSet outside;
+    BitGrid previousGrid;
+    CellSet previousOutside;
+    // For each tile, the rows in which generation t differs from generation t - 2;
+    // none when that is unknown, and then every row counts as changed.
+    std::optional<FlatTileIndex<uint64_t>> changedRows;
+    int64_t survivalMin = 0;
+    int64_t survivalMax = 0;
+    int64_t birthCount = 0;
+
+    // Whether this memory describes `grid` and `outside` under the given rule.
+    bool describes(const BitGrid& board, const CellSet& beyond, int64_t low, int64_t high,
+                   int64_t birth) const {
+        return board.sharesStorageWith(grid) && beyond.sharesStorageWith(outside) && low == survivalMin &&
+               high == survivalMax && birth == birthCount;
+    }
+};
+
+struct StepMemory {
+    std::shared_ptr<const StepMemo> memo;
+
+    friend bool operator==(const StepMemory&, const StepMemory&) { return true; }
+};
