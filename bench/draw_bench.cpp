@@ -57,8 +57,9 @@ void BM_RectanglePerCell(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&frame);
         painter.fillRect(frame.rect(), colors.background);
-        forEachCellIn(engine.cells, engine.outside, region,
-                      [&](int64_t x, int64_t y) { painter.fillRect(viewport.cellRect({x, y}), colors.alive); });
+        forEachCellIn(engine.cells, engine.outside, region, [&](int64_t x, int64_t y) {
+            painter.fillRect(viewport.cellRect({x, y}), colors.alive);
+        });
         painter.end();
         benchmark::DoNotOptimize(frame.constBits());
     }

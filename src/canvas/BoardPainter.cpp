@@ -22,11 +22,14 @@ struct Frame {
     QSize devicePixels;
 };
 
-qreal snap(qreal points, qreal pixelRatio) { return std::round(points * pixelRatio) / pixelRatio; }
+qreal snap(qreal points, qreal pixelRatio) {
+    return std::round(points * pixelRatio) / pixelRatio;
+}
 
 QRectF boardRect(const BoardScene& scene) {
     const Viewport& v = scene.viewport;
-    return {v.origin, QSizeF(static_cast<double>(scene.engine.cols) * v.scale, static_cast<double>(scene.engine.rows) * v.scale)};
+    return {v.origin, QSizeF(static_cast<double>(scene.engine.cols) * v.scale,
+                             static_cast<double>(scene.engine.rows) * v.scale)};
 }
 
 // The columns and rows whose edges are visited: what is in view, and on a bordered board
@@ -42,7 +45,8 @@ CellBox visitedRange(const BoardScene& scene) {
 void paintGrid(const Frame& f, const CellBox& range) {
     const BoardScene& s = f.scene;
     const Viewport& v = s.viewport;
-    if (!s.grid || v.scale < gridMinScale || range.minX > range.maxX || range.minY > range.maxY) return;
+    if (!s.grid || v.scale < gridMinScale || range.minX > range.maxX || range.minY > range.maxY)
+        return;
     double top = 0.0, bottom = v.size.height(), left = 0.0, right = v.size.width();
     if (s.engine.borders) {
         const QRectF board = boardRect(s);
@@ -71,15 +75,19 @@ void fillCell(CellLayer& layer, const Viewport& v, Cell cell) {
     const double inset = v.scale >= insetMinScale ? 1.0 : 0.0;
     const double x = static_cast<double>(cell.x), y = static_cast<double>(cell.y);
     layer.fill(v.origin.x() + x * v.scale + inset, v.origin.y() + y * v.scale + inset,
-               v.origin.x() + (x + 1.0) * v.scale - inset, v.origin.y() + (y + 1.0) * v.scale - inset);
+               v.origin.x() + (x + 1.0) * v.scale - inset,
+               v.origin.y() + (y + 1.0) * v.scale - inset);
 }
 
-void paintCells(const Frame& f, const BitGrid& grid, const CellSet& beyond, QColor color, qreal opacity) {
+void paintCells(const Frame& f, const BitGrid& grid, const CellSet& beyond, QColor color,
+                qreal opacity) {
     const Viewport& v = f.scene.viewport;
     const CellRegion view = v.visibleRegion();
     CellLayer layer(f.devicePixels, f.pixelRatio, color);
     forEachCellIn(grid, beyond, {view.x, view.y, view.width + 1, view.height + 1},
-                  [&](int64_t x, int64_t y) { fillCell(layer, v, {x, y}); });
+                  [&](int64_t x, int64_t y) {
+                      fillCell(layer, v, {x, y});
+                  });
     layer.paintOnto(f.painter, opacity);
 }
 
@@ -100,7 +108,8 @@ void paintPreview(const Frame& f) {
     layer.paintOnto(f.painter, previewOpacity);
     const QRectF outline(v.origin.x() + v.scale * static_cast<double>(corner.x),
                          v.origin.y() + v.scale * static_cast<double>(corner.y),
-                         v.scale * static_cast<double>(width), v.scale * static_cast<double>(height));
+                         v.scale * static_cast<double>(width),
+                         v.scale * static_cast<double>(height));
     f.painter.setPen(QPen(s.colors.preview, outlineWidth));
     f.painter.drawRect(snappedToDevice(outline, f.pixelRatio));
 }
@@ -129,7 +138,8 @@ void paintBoard(QPainter& painter, const BoardScene& scene) {
     painter.fillRect(QRectF(QPointF(0, 0), size), scene.colors.background);
     paintGrid(f, visitedRange(scene));
     paintCells(f, engine.cells, engine.outside, scene.colors.alive, 1.0);
-    paintCells(f, engine.selected, engine.selectedOutside, scene.colors.selection, selectionOpacity);
+    paintCells(f, engine.selected, engine.selectedOutside, scene.colors.selection,
+               selectionOpacity);
     if (scene.pending) paintPreview(f);
     if (engine.borders) {
         painter.setPen(QPen(scene.colors.muted, outlineWidth));
@@ -137,7 +147,8 @@ void paintBoard(QPainter& painter, const BoardScene& scene) {
     }
     if (scene.keyboardCursor) {
         painter.setPen(QPen(scene.colors.cursor, cursorWidth));
-        painter.drawRect(snappedToDevice(insetCellRect(scene.viewport, {engine.cursorX, engine.cursorY}), pixelRatio));
+        painter.drawRect(snappedToDevice(
+            insetCellRect(scene.viewport, {engine.cursorX, engine.cursorY}), pixelRatio));
     }
     painter.restore();
 }

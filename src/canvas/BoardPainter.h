@@ -30,7 +30,7 @@ struct BoardScene {
     BoardColors colors;
     bool grid = true;
     const std::vector<std::string>* pending = nullptr;  // rows of the pattern being placed
-    Cell pointer;  // the cell the preview is centred on
+    Cell pointer;                                       // the cell the preview is centred on
     bool keyboardCursor = true;
 };
 

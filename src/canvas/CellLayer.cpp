@@ -6,7 +6,8 @@
 namespace {
 
 int devicePixel(qreal points, qreal pixelRatio, int limit) {
-    return static_cast<int>(std::clamp(std::round(points * pixelRatio), 0.0, static_cast<double>(limit)));
+    return static_cast<int>(
+        std::clamp(std::round(points * pixelRatio), 0.0, static_cast<double>(limit)));
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void CellLayer::fill(qreal leftEdge, qreal topEdge, qreal rightEdge, qreal botto
 
 void CellLayer::paintOnto(QPainter& painter, qreal opacity) const {
     if (painted_.isEmpty()) return;
-    const QRectF target(QPointF(painted_.topLeft()) / pixelRatio_, QSizeF(painted_.size()) / pixelRatio_);
+    const QRectF target(QPointF(painted_.topLeft()) / pixelRatio_,
+                        QSizeF(painted_.size()) / pixelRatio_);
     painter.save();
     painter.setOpacity(opacity);
     painter.drawImage(target, image_, QRectF(painted_));

@@ -28,7 +28,7 @@ private:
     QSize devicePixels_;
     qreal pixelRatio_;
     quint32 pixel_;
-    QImage image_;  // made at the first fill, so an empty layer costs nothing
+    QImage image_;               // made at the first fill, so an empty layer costs nothing
     quint32* pixels_ = nullptr;  // image_'s first scan line
     qsizetype pixelsPerLine_ = 0;
     QRect painted_;  // device pixels written so far

@@ -14,12 +14,15 @@ namespace {
 
 const char* const boardName = "Board";
 const char* const boardDescription =
-    "The Life board. Click or drag to paint, Shift-drag to select, Alt-drag or the middle button to pan. "
-    "Arrow keys move the cursor, Shift with arrows selects, Return makes cells alive (or places a pending "
-    "pattern at the cursor), Delete makes them dead, Space inverts them, Escape clears the selection.";
+    "The Life board. Click or drag to paint, Shift-drag to select, Alt-drag or the middle button "
+    "to pan. "
+    "Arrow keys move the cursor, Shift with arrows selects, Return makes cells alive (or places a "
+    "pending "
+    "pattern at the cursor), Delete makes them dead, Space inverts them, Escape clears the "
+    "selection.";
 
-// How far one notch of a wheel without pixel deltas scrolls, in the units of a pixel
-// delta: about three lines of a trackpad's scroll, which zooms by an eighth.
+// What one notch of a wheel without pixel deltas counts as, in pixel-delta units: three,
+// so a notch zooms by about an eighth (1.04 cubed).
 constexpr double wheelNotchDelta = 3.0;
 constexpr double wheelZoomBase = 1.04;
 constexpr double firstFitMinimumSize = 10.0;
@@ -30,15 +33,22 @@ QColor color(QStringView entry) {
 }
 
 BoardColors boardColors(const Palette& palette) {
-    return {color(palette.background), color(palette.alive),  color(palette.muted),  color(palette.grid),
-            color(palette.cursor),     color(palette.selection), color(palette.preview)};
+    return {color(palette.background), color(palette.alive),  color(palette.muted),
+            color(palette.grid),       color(palette.cursor), color(palette.selection),
+            color(palette.preview)};
 }
 
-int64_t selectionCount(const LifeEngine& engine) { return engine.selected.count() + engine.selectedOutside.size(); }
+int64_t selectionCount(const LifeEngine& engine) {
+    return engine.selected.count() + engine.selectedOutside.size();
+}
 
-QString selectedText(int64_t count) { return QStringLiteral("Selected %1 cells.").arg(count); }
+QString selectedText(int64_t count) {
+    return QStringLiteral("Selected %1 cells.").arg(count);
+}
 
-QString cellText(int64_t x, int64_t y) { return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1); }
+QString cellText(int64_t x, int64_t y) {
+    return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1);
+}
 
 QString editText(int mode) {
     if (mode == 0) return QStringLiteral("Made selected cells dead.");
@@ -60,7 +70,6 @@ LifeCanvas::LifeCanvas(LifeStore& store, QWidget* parent) : QWidget(parent), sto
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_AcceptTouchEvents, false);
     setAccessibleName(QString::fromLatin1(boardName));
     setAccessibleDescription(QString::fromLatin1(boardDescription));
     connect(&store_, &LifeStore::changed, this, qOverload<>(&QWidget::update));
@@ -86,7 +95,9 @@ void LifeCanvas::fit(bool living, bool defaultZoom) {
     update();
 }
 
-void LifeCanvas::focus() { setFocus(Qt::OtherFocusReason); }
+void LifeCanvas::focus() {
+    setFocus(Qt::OtherFocusReason);
+}
 
 void LifeCanvas::zoom(double factor, std::optional<QPointF> at) {
     viewport_.zoom(factor, at);
@@ -102,7 +113,8 @@ void LifeCanvas::navigate(int64_t dx, int64_t dy, bool select) {
     // A pattern waiting to be placed follows the keyboard cursor too, so that it can be
     // placed without a pointer.
     if (store_.pending) pointer_ = {engine.cursorX, engine.cursorY};
-    store_.setMessage(select ? selectedText(selectionCount(engine)) : cellText(engine.cursorX, engine.cursorY));
+    store_.setMessage(select ? selectedText(selectionCount(engine))
+                             : cellText(engine.cursorX, engine.cursorY));
     update();
 }
 
@@ -129,13 +141,14 @@ bool LifeCanvas::event(QEvent* event) {
 void LifeCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const std::vector<std::string>* pending = store_.pending ? &*store_.pending : nullptr;
-    paintBoard(painter, {store_.engine, viewport_, boardColors(store_.palette), store_.grid, pending, pointer_,
-                         keyboardCursor_});
+    paintBoard(painter, {store_.engine, viewport_, boardColors(store_.palette), store_.grid,
+                         pending, pointer_, keyboardCursor_});
 }
 
 void LifeCanvas::resizeEvent(QResizeEvent* event) {
     const QSizeF size = event->size();
-    if (!initialized_ && size.width() > firstFitMinimumSize && size.height() > firstFitMinimumSize) {
+    if (!initialized_ && size.width() > firstFitMinimumSize &&
+        size.height() > firstFitMinimumSize) {
         viewport_.size = size;
         initialized_ = true;
         fit(true, true);
@@ -146,12 +159,14 @@ void LifeCanvas::resizeEvent(QResizeEvent* event) {
 
 void LifeCanvas::mousePressEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
-    if (pressed_ || (button != Qt::LeftButton && button != Qt::MiddleButton)) return event->ignore();
+    if (pressed_ || (button != Qt::LeftButton && button != Qt::MiddleButton))
+        return event->ignore();
     setFocus(Qt::MouseFocusReason);
     pressed_ = button;
     const QPointF p = event->position();
     placed_ = false;
-    panning_ = store_.pan || event->modifiers().testFlag(Qt::AltModifier) || button == Qt::MiddleButton;
+    panning_ =
+        store_.pan || event->modifiers().testFlag(Qt::AltModifier) || button == Qt::MiddleButton;
     lastPoint_ = p;
     lastCell_.reset();
     if (store_.pending && !panning_) {
@@ -190,7 +205,8 @@ void LifeCanvas::mouseReleaseEvent(QMouseEvent* event) {
     pressed_.reset();
     lastCell_.reset();
     if (!panning_ && !selecting_) {
-        if (store_.engine.generation == 0) store_.changeEngine([](LifeEngine& engine) { engine.rememberSeed(); });
+        if (store_.engine.generation == 0)
+            store_.changeEngine([](LifeEngine& engine) { engine.rememberSeed(); });
         store_.persist();
     }
     panning_ = false;
@@ -198,16 +214,19 @@ void LifeCanvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LifeCanvas::wheelEvent(QWheelEvent* event) {
-    // Positive when the wheel turns away from the user or the fingers push the content
-    // up; that zooms in, as the scroll direction of the system's natural scrolling does.
-    const double delta = !event->pixelDelta().isNull() ? event->pixelDelta().y()
-                                                       : event->angleDelta().y() / 120.0 * wheelNotchDelta;
+    // Qt's deltas are positive when the wheel turns away from the user. That zooms in,
+    // which is what the same gesture does under natural scrolling, where the scroll
+    // delta has the opposite sign and a negative delta zooms in.
+    const double delta = !event->pixelDelta().isNull()
+                             ? event->pixelDelta().y()
+                             : event->angleDelta().y() / 120.0 * wheelNotchDelta;
     if (delta != 0.0) zoom(std::pow(wheelZoomBase, delta), event->position());
     event->accept();
 }
 
 void LifeCanvas::keyPressEvent(QKeyEvent* event) {
-    if (handleCommandKey(event) || handleNamedKey(event) || handleCharacterKey(event)) return event->accept();
+    if (handleCommandKey(event) || handleNamedKey(event) || handleCharacterKey(event))
+        return event->accept();
     QWidget::keyPressEvent(event);
 }
 
@@ -221,55 +240,82 @@ bool LifeCanvas::handleCommandKey(QKeyEvent* event) {
         return true;
     }
     if (!control && !meta) return false;
-    if (characters == u"z") store_.undo();
-    else if (characters == u"y") store_.redo();
-    else if (characters == u"c") store_.copySelection();
-    else if (characters == u"v") store_.pasteSelection();
-    else return false;
+    if (characters == u"z")
+        store_.undo();
+    else if (characters == u"y")
+        store_.redo();
+    else if (characters == u"c")
+        store_.copySelection();
+    else if (characters == u"v")
+        store_.pasteSelection();
+    else
+        return false;
     return true;
 }
 
 bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (store_.pending) placeAtCursor();
-        else editSelected(1);
-        return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        editSelected(0);
-        return true;
-    case Qt::Key_Escape:
-        if (event->isAutoRepeat()) return true;
-        store_.unselect();
-        keyboardCursor_ = true;
-        update();
-        return true;
-    case Qt::Key_Left: navigate(-1, 0, shift); return true;
-    case Qt::Key_Right: navigate(1, 0, shift); return true;
-    case Qt::Key_Down: navigate(0, 1, shift); return true;
-    case Qt::Key_Up: navigate(0, -1, shift); return true;
-    default: return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (store_.pending)
+                placeAtCursor();
+            else
+                editSelected(1);
+            return true;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            editSelected(0);
+            return true;
+        case Qt::Key_Escape:
+            if (event->isAutoRepeat()) return true;
+            store_.unselect();
+            keyboardCursor_ = true;
+            update();
+            return true;
+        case Qt::Key_Left:
+            navigate(-1, 0, shift);
+            return true;
+        case Qt::Key_Right:
+            navigate(1, 0, shift);
+            return true;
+        case Qt::Key_Down:
+            navigate(0, 1, shift);
+            return true;
+        case Qt::Key_Up:
+            navigate(0, -1, shift);
+            return true;
+        default:
+            return false;
     }
 }
 
 bool LifeCanvas::handleCharacterKey(QKeyEvent* event) {
     const QString characters = keyCharacters(event);
-    if (characters == u" ") editSelected(2);
-    else if (characters == u".") store_.step();
-    else if (characters == u"b") store_.setTool(QStringLiteral("Paint"));
-    else if (characters == u"e") store_.setTool(QStringLiteral("Erase"));
-    else if (characters == u"h") store_.setPan(!store_.pan);
-    else if (characters == u"f") fit(true);
-    else if (characters == u"+" || characters == u"=") zoom(Viewport::zoomInFactor);
-    else if (characters == u"-") zoom(Viewport::zoomOutFactor);
-    else return false;
+    if (characters == u" ")
+        editSelected(2);
+    else if (characters == u".")
+        store_.step();
+    else if (characters == u"b")
+        store_.setTool(QStringLiteral("Paint"));
+    else if (characters == u"e")
+        store_.setTool(QStringLiteral("Erase"));
+    else if (characters == u"h")
+        store_.setPan(!store_.pan);
+    else if (characters == u"f")
+        fit(true);
+    else if (characters == u"+" || characters == u"=")
+        zoom(Viewport::zoomInFactor);
+    else if (characters == u"-")
+        zoom(Viewport::zoomOutFactor);
+    else
+        return false;
     return true;
 }
 
-void LifeCanvas::updateZoom() { store_.setZoomLabel(viewport_.zoomLabel()); }
+void LifeCanvas::updateZoom() {
+    store_.setZoomLabel(viewport_.zoomLabel());
+}
 
 void LifeCanvas::updatePointer(QPointF point) {
     const Cell cell = viewport_.cellAt(point);
@@ -303,8 +349,10 @@ void LifeCanvas::select(QPointF point) {
 
 void LifeCanvas::toggleFullScreen() {
     QWidget* w = window();
-    if (w->isFullScreen()) w->showNormal();
-    else w->showFullScreen();
+    if (w->isFullScreen())
+        w->showNormal();
+    else
+        w->showFullScreen();
 }
 
 void LifeCanvas::placeAtCursor() {

@@ -60,14 +60,14 @@ private:
 
     LifeStore& store_;
     Viewport viewport_;
-    QPointF lastPoint_;                  // pointer position at the previous event of a press
-    std::optional<Cell> lastCell_;       // cell last painted or selected in this stroke
+    QPointF lastPoint_;                       // pointer position at the previous event of a press
+    std::optional<Cell> lastCell_;            // cell last painted or selected in this stroke
     std::optional<Qt::MouseButton> pressed_;  // the button of the press in progress
-    bool panning_ = false;               // this press moves the viewport
-    bool selecting_ = false;             // this press extends the selection
-    bool placed_ = false;                // this press placed a pending pattern
-    bool keyboardCursor_ = true;         // the board's cursor cell is outlined
-    Cell pointer_{80, 50};               // last valid cell under the pointer
-    bool cursorCentered_ = false;        // the first fit has moved the cursor to the centre
-    bool initialized_ = false;           // the first usable size has been seen and fitted
+    bool panning_ = false;                    // this press moves the viewport
+    bool selecting_ = false;                  // this press extends the selection
+    bool placed_ = false;                     // this press placed a pending pattern
+    bool keyboardCursor_ = true;              // the board's cursor cell is outlined
+    Cell pointer_{80, 50};                    // last valid cell under the pointer
+    bool cursorCentered_ = false;             // the first fit has moved the cursor to the centre
+    bool initialized_ = false;                // the first usable size has been seen and fitted
 };

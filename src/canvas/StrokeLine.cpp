@@ -10,7 +10,9 @@ int64_t steps(Cell from, Cell to) {
     return std::max<int64_t>({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
 }
 
-int64_t nearest(double value) { return static_cast<int64_t>(std::round(value)); }
+int64_t nearest(double value) {
+    return static_cast<int64_t>(std::round(value));
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ std::vector<Cell> paintLine(Cell from, Cell to) {
     cells.reserve(static_cast<size_t>(n) + 1);
     for (int64_t i = 0; i <= n; ++i) {
         const double t = static_cast<double>(i) / static_cast<double>(n);
-        cells.push_back({nearest(t * dx + static_cast<double>(from.x)), nearest(t * dy + static_cast<double>(from.y))});
+        cells.push_back({nearest(t * dx + static_cast<double>(from.x)),
+                         nearest(t * dy + static_cast<double>(from.y))});
     }
     return cells;
 }
@@ -36,7 +39,8 @@ std::vector<Cell> selectLine(Cell from, Cell to) {
     for (int64_t i = 0; i <= n; ++i) {
         const double k = static_cast<double>(i);
         const double m = static_cast<double>(n);
-        cells.push_back({nearest(dx * k / m + static_cast<double>(from.x)), nearest(dy * k / m + static_cast<double>(from.y))});
+        cells.push_back({nearest(dx * k / m + static_cast<double>(from.x)),
+                         nearest(dy * k / m + static_cast<double>(from.y))});
     }
     return cells;
 }

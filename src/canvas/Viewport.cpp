@@ -37,13 +37,16 @@ void Viewport::fit(const CellBox& box, bool defaultZoom) {
         scale = std::min(std::max(fitting, minScale), maxFitScale);
     }
     const QPointF mid = center();
-    const double middleX = (static_cast<double>(box.minX) + static_cast<double>(box.maxX) + 1.0) * 0.5;
-    const double middleY = (static_cast<double>(box.minY) + static_cast<double>(box.maxY) + 1.0) * 0.5;
+    const double middleX =
+        (static_cast<double>(box.minX) + static_cast<double>(box.maxX) + 1.0) * 0.5;
+    const double middleY =
+        (static_cast<double>(box.minY) + static_cast<double>(box.maxY) + 1.0) * 0.5;
     origin = QPointF(mid.x() - middleX * scale, mid.y() - middleY * scale);
 }
 
 void Viewport::resize(QSizeF newSize) {
-    origin += QPointF((newSize.width() - size.width()) * 0.5, (newSize.height() - size.height()) * 0.5);
+    origin +=
+        QPointF((newSize.width() - size.width()) * 0.5, (newSize.height() - size.height()) * 0.5);
     size = newSize;
 }
 
@@ -56,12 +59,13 @@ void Viewport::keepInView(Cell cell) {
 }
 
 Cell Viewport::cellAt(QPointF point) const {
-    return {floorToCell((point.x() - origin.x()) / scale), floorToCell((point.y() - origin.y()) / scale)};
+    return {floorToCell((point.x() - origin.x()) / scale),
+            floorToCell((point.y() - origin.y()) / scale)};
 }
 
 QRectF Viewport::cellRect(Cell cell) const {
-    return {origin.x() + static_cast<double>(cell.x) * scale, origin.y() + static_cast<double>(cell.y) * scale,
-            scale, scale};
+    return {origin.x() + static_cast<double>(cell.x) * scale,
+            origin.y() + static_cast<double>(cell.y) * scale, scale, scale};
 }
 
 CellRegion Viewport::visibleRegion() const {

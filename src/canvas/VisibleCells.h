@@ -32,7 +32,8 @@ void forEachCellIn(const BitGrid& grid, const CellSet& beyond, const CellRegion&
     for (const auto& [key, tile] : beyond.tiles()) {
         const int64_t left = key.tx * 64;
         const int64_t top = key.ty * 64;
-        if (left >= right || left + 64 <= region.x || top >= bottom || top + 64 <= region.y) continue;
+        if (left >= right || left + 64 <= region.x || top >= bottom || top + 64 <= region.y)
+            continue;
         const int64_t r0 = std::max<int64_t>(region.y - top, 0);
         const int64_t r1 = std::min<int64_t>(bottom - top, 64);
         for (int64_t r = r0; r < r1; ++r) {

@@ -24,10 +24,13 @@ LifeApp::LifeApp() {
 
 LifeApp::~LifeApp() = default;
 
-void LifeApp::show() { window_->show(); }
+void LifeApp::show() {
+    window_->show();
+}
 
 void LifeApp::requestQuit() {
-    if (delegate_.applicationShouldTerminate() == AppDelegate::TerminateReply::now) emit quitApproved();
+    if (delegate_.applicationShouldTerminate() == AppDelegate::TerminateReply::now)
+        emit quitApproved();
 }
 
 void LifeApp::askBeforeSessionEnds(QSessionManager& manager) {

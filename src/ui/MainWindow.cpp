@@ -61,17 +61,23 @@ void MainWindow::setContentWidget(QWidget* content) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The close that the delegate makes once the user has answered must come after this
     // event: Qt ignores a close requested from inside a close event.
-    const auto closeWindow = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
-    if (store_.windowDelegate().windowShouldClose(closeWindow)) event->accept();
-    else event->ignore();
+    const auto closeWindow = [this] {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    };
+    if (store_.windowDelegate().windowShouldClose(closeWindow))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::addFileMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&File"));
     addItem(menu, "Import", {}, [this] { store_.open(); });
     addItem(menu, "Export", {}, [this] { store_.save(); });
-    addItem(menu, "Load Canvas", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { store_.loadCanvas(); });
-    addItem(menu, "Save Canvas", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { store_.saveCanvas(); });
+    addItem(menu, "Load Canvas", QKeySequence(Qt::CTRL | Qt::Key_O),
+            [this] { store_.loadCanvas(); });
+    addItem(menu, "Save Canvas", QKeySequence(Qt::CTRL | Qt::Key_S),
+            [this] { store_.saveCanvas(); });
     menu->addSeparator();
     QAction* quit = addItem(menu, "Quit", {}, [this] { emit quitRequested(); });
     quit->setShortcuts(quitShortcuts());
@@ -82,8 +88,10 @@ void MainWindow::addEditMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Edit"));
     undo_ = addItem(menu, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { store_.undo(); });
     redo_ = addItem(menu, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { store_.redo(); });
-    addItem(menu, "Copy Selection", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { store_.copySelection(); });
-    addItem(menu, "Paste Selection", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { store_.pasteSelection(); });
+    addItem(menu, "Copy Selection", QKeySequence(Qt::CTRL | Qt::Key_C),
+            [this] { store_.copySelection(); });
+    addItem(menu, "Paste Selection", QKeySequence(Qt::CTRL | Qt::Key_V),
+            [this] { store_.pasteSelection(); });
 }
 
 void MainWindow::addSimulationMenu() {

@@ -16,7 +16,8 @@ const char* const jsonFilter = "JSON files (*.json)";
 // Fusion's own palette is light; this is its dark counterpart.
 QPalette darkPalette() {
     const QColor window(45, 45, 45), base(30, 30, 30), text(230, 230, 230), disabled(128, 128, 128);
-    QPalette palette(text, window, window.lighter(150), window.darker(150), window.darker(120), text, base);
+    QPalette palette(text, window, window.lighter(150), window.darker(150), window.darker(120),
+                     text, base);
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::AlternateBase, window);
     palette.setColor(QPalette::ToolTipBase, window);
@@ -40,17 +41,21 @@ std::optional<QString> QtHost::clipboardText() {
     return data->text();
 }
 
-void QtHost::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void QtHost::setClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
 std::optional<QString> QtHost::chooseFileToOpen(const QString& title) {
-    const QString path = QFileDialog::getOpenFileName(window_, title, QDir::homePath(), QString::fromLatin1(jsonFilter));
+    const QString path = QFileDialog::getOpenFileName(window_, title, QDir::homePath(),
+                                                      QString::fromLatin1(jsonFilter));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> QtHost::chooseFileToSave(const QString& title, const QString& proposedName) {
     const QString proposed = QDir::home().filePath(proposedName);
-    const QString path = QFileDialog::getSaveFileName(window_, title, proposed, QString::fromLatin1(jsonFilter));
+    const QString path =
+        QFileDialog::getSaveFileName(window_, title, proposed, QString::fromLatin1(jsonFilter));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
@@ -59,10 +64,18 @@ void QtHost::sendToTextField(TextAction action) {
     QLineEdit* field = focusedTextField();
     if (!field) return;
     switch (action) {
-    case TextAction::undo: field->undo(); break;
-    case TextAction::redo: field->redo(); break;
-    case TextAction::copy: field->copy(); break;
-    case TextAction::paste: field->paste(); break;
+        case TextAction::undo:
+            field->undo();
+            break;
+        case TextAction::redo:
+            field->redo();
+            break;
+        case TextAction::copy:
+            field->copy();
+            break;
+        case TextAction::paste:
+            field->paste();
+            break;
     }
 }
 
@@ -78,4 +91,6 @@ void QtHost::replyToQuit(bool quit) {
     if (quit) emit quitApproved();
 }
 
-QLineEdit* QtHost::focusedTextField() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+QLineEdit* QtHost::focusedTextField() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}

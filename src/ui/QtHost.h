@@ -24,7 +24,8 @@ public:
     std::optional<QString> clipboardText() override;
     void setClipboardText(const QString& text) override;
     std::optional<QString> chooseFileToOpen(const QString& title) override;
-    std::optional<QString> chooseFileToSave(const QString& title, const QString& proposedName) override;
+    std::optional<QString> chooseFileToSave(const QString& title,
+                                            const QString& proposedName) override;
     bool editingText() override { return focusedTextField() != nullptr; }
     void sendToTextField(TextAction action) override;
     void setWindowAppearance(Rgb background, bool dark) override;

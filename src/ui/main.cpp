@@ -5,8 +5,9 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     LifeApp app;
-    QObject::connect(&app, &LifeApp::quitApproved, &application, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &app, &LifeApp::quitApproved, &application, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     app.show();
     return QApplication::exec();
 }

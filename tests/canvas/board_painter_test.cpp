@@ -1,10 +1,10 @@
-#include "BoardPainter.h"
-
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <functional>
+
+#include "BoardPainter.h"
 
 namespace {
 
@@ -19,8 +19,11 @@ const BoardColors colors{
 };
 
 QColor blend(QColor over, QColor under, double opacity) {
-    const auto mix = [opacity](int a, int b) { return static_cast<int>(std::lround(a * opacity + b * (1 - opacity))); };
-    return QColor(mix(over.red(), under.red()), mix(over.green(), under.green()), mix(over.blue(), under.blue()));
+    const auto mix = [opacity](int a, int b) {
+        return static_cast<int>(std::lround(a * opacity + b * (1 - opacity)));
+    };
+    return QColor(mix(over.red(), under.red()), mix(over.green(), under.green()),
+                  mix(over.blue(), under.blue()));
 }
 
 // Grid lines are half a point wide: one device pixel at half strength on a plain screen.
@@ -46,7 +49,8 @@ struct Render {
         image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::white);
         QPainter painter(&image);
-        paintBoard(painter, {engine, viewport, colors, grid, pending ? &*pending : nullptr, pointer, keyboardCursor});
+        paintBoard(painter, {engine, viewport, colors, grid, pending ? &*pending : nullptr, pointer,
+                             keyboardCursor});
         return image;
     }
 };
@@ -78,20 +82,24 @@ TEST(BoardPainterTest, EachLayerPaintsItsColourOverTheOnesBelow) {
     r.keyboardCursor = true;
     r.engine.cursorX = 15;
     r.engine.cursorY = 2;
-    expectPixels(r.image(), {
-        {"background", {75, 15}, colors.background},
-        {"grid line between dead cells", {70, 15}, gridLine},
-        {"live cell", {25, 35}, colors.alive},
-        {"live cell inset by one point", {21, 31}, colors.alive},
-        {"gap between the inset and the next line", {29, 35}, colors.background},
-        {"selection over a live cell", {45, 35}, blend(colors.selection, colors.alive, 0.3)},
-        {"selection over a dead cell", {55, 55}, blend(colors.selection, colors.background, 0.3)},
-        {"preview cell", {105, 85}, blend(colors.preview, colors.background, 0.65)},
-        {"dead character of the preview", {115, 85}, colors.background},
-        {"preview outline", {100, 95}, colors.preview},
-        {"cursor outline", {151, 25}, colors.cursor},
-        {"inside the cursor", {155, 25}, colors.background},
-    });
+    expectPixels(
+        r.image(),
+        {
+            {"background", {75, 15}, colors.background},
+            {"grid line between dead cells", {70, 15}, gridLine},
+            {"live cell", {25, 35}, colors.alive},
+            {"live cell inset by one point", {21, 31}, colors.alive},
+            {"gap between the inset and the next line", {29, 35}, colors.background},
+            {"selection over a live cell", {45, 35}, blend(colors.selection, colors.alive, 0.3)},
+            {"selection over a dead cell",
+             {55, 55},
+             blend(colors.selection, colors.background, 0.3)},
+            {"preview cell", {105, 85}, blend(colors.preview, colors.background, 0.65)},
+            {"dead character of the preview", {115, 85}, colors.background},
+            {"preview outline", {100, 95}, colors.preview},
+            {"cursor outline", {151, 25}, colors.cursor},
+            {"inside the cursor", {155, 25}, colors.background},
+        });
 }
 
 TEST(BoardPainterTest, GridFollowsTheSwitchAndTheScale) {
@@ -123,7 +131,8 @@ TEST(BoardPainterTest, CellsAreInsetFromSixPointsPerCell) {
         double scale;
         QColor between;  // on the shared edge of two live neighbours
     };
-    const Case cases[] = {{"touching at 5.9", 5.9, colors.alive}, {"separated at 6", 6, colors.background}};
+    const Case cases[] = {{"touching at 5.9", 5.9, colors.alive},
+                          {"separated at 6", 6, colors.background}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Render r;
@@ -132,7 +141,8 @@ TEST(BoardPainterTest, CellsAreInsetFromSixPointsPerCell) {
         r.engine.set(3, 1, true);
         r.engine.set(4, 1, true);
         const int edge = static_cast<int>(std::lround(c.scale * 4));
-        expectPixels(r.image(), {{"shared edge", {edge, static_cast<int>(c.scale * 1.5)}, c.between}});
+        expectPixels(r.image(),
+                     {{"shared edge", {edge, static_cast<int>(c.scale * 1.5)}, c.between}});
     }
 }
 
@@ -156,13 +166,14 @@ TEST(BoardPainterTest, BorderedBoardClipsTheGridAndOutlinesItsEdge) {
         r.grid = grid;
         r.engine.configureBorders(true, 15, 10);
         r.engine.set(16, 2, true);  // beyond the board: ignored
-        expectPixels(r.image(), {
-            {"edge", {150, 50}, colors.muted},
-            {"bottom edge", {50, 100}, colors.muted},
-            {"no grid beyond the board", {160, 50}, colors.background},
-            {"no cells beyond the board", {165, 25}, colors.background},
-            {"grid inside the board", {50, 55}, grid ? gridLine : colors.background},
-        });
+        expectPixels(r.image(),
+                     {
+                         {"edge", {150, 50}, colors.muted},
+                         {"bottom edge", {50, 100}, colors.muted},
+                         {"no grid beyond the board", {160, 50}, colors.background},
+                         {"no cells beyond the board", {165, 25}, colors.background},
+                         {"grid inside the board", {50, 55}, grid ? gridLine : colors.background},
+                     });
     }
 }
 
@@ -171,12 +182,12 @@ TEST(BoardPainterTest, HighDensityScreensGetCrispDevicePixelLines) {
     r.pixelRatio = 2;
     r.engine.set(2, 3, true);
     expectPixels(r.image(), {
-        {"grid line is one full device pixel", {40, 70}, colors.grid},
-        {"next device pixel", {41, 70}, colors.background},
-        {"inset of one point is two device pixels", {42, 70}, colors.alive},
-        {"last pixel of the cell", {57, 77}, colors.alive},
-        {"gap before the next line", {58, 70}, colors.background},
-    });
+                                {"grid line is one full device pixel", {40, 70}, colors.grid},
+                                {"next device pixel", {41, 70}, colors.background},
+                                {"inset of one point is two device pixels", {42, 70}, colors.alive},
+                                {"last pixel of the cell", {57, 77}, colors.alive},
+                                {"gap before the next line", {58, 70}, colors.background},
+                            });
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "LifeCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "LifeCanvas.h"
 #include "LifeDocument.h"
 #include "LifeStore.h"
 
@@ -23,7 +22,9 @@ public:
     std::optional<QString> clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     std::optional<QString> chooseFileToOpen(const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFileToSave(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFileToSave(const QString&, const QString&) override {
+        return std::nullopt;
+    }
     bool editingText() override { return false; }
     void sendToTextField(TextAction) override {}
     void setWindowAppearance(Rgb, bool) override {}
@@ -63,11 +64,14 @@ protected:
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
         const QByteArray bytes = file.readAll();
         LifeEngine engine;
-        if (load(engine, std::string_view(bytes.constData(), size_t(bytes.size())))) return std::nullopt;
+        if (load(engine, std::string_view(bytes.constData(), size_t(bytes.size()))))
+            return std::nullopt;
         return engine;
     }
 
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(canvas.get(), Qt::Key(key), modifiers); }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(canvas.get(), Qt::Key(key), modifiers);
+    }
 
     QTemporaryDir session;
     QTemporaryDir library;
@@ -122,10 +126,12 @@ TEST_F(CanvasTest, FastDragPaintsOrErasesTheWholeLineAsOneUndoStep) {
         QTest::mousePress(canvas.get(), Qt::LeftButton, {}, at({0, 0}));
         QTest::mouseMove(canvas.get(), at({10, 3}));
         QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, at({10, 3}));
-        for (const Cell& c : line) EXPECT_EQ(store->engine.alive(c.x, c.y), !erasing) << c.x << "," << c.y;
+        for (const Cell& c : line)
+            EXPECT_EQ(store->engine.alive(c.x, c.y), !erasing) << c.x << "," << c.y;
         EXPECT_EQ(store->engine.alive(1, 1), erasing) << "cells beside the line stay";
         store->undo();
-        for (const Cell& c : line) EXPECT_EQ(store->engine.alive(c.x, c.y), erasing) << c.x << "," << c.y;
+        for (const Cell& c : line)
+            EXPECT_EQ(store->engine.alive(c.x, c.y), erasing) << c.x << "," << c.y;
     }
 }
 
@@ -170,9 +176,11 @@ TEST_F(CanvasTest, PanMovesTheBoardByThePointerMovementAndSavesNothing) {
 }
 
 TEST_F(CanvasTest, ShiftSelectsEvenWhenAltWouldPan) {
-    QTest::mousePress(canvas.get(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier, at({3, 3}));
+    QTest::mousePress(canvas.get(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier,
+                      at({3, 3}));
     QTest::mouseMove(canvas.get(), at({5, 3}));
-    QTest::mouseRelease(canvas.get(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier, at({5, 3}));
+    QTest::mouseRelease(canvas.get(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier,
+                        at({5, 3}));
     EXPECT_EQ(store->message, "Selected 3 cells.");
     EXPECT_EQ(canvas->viewport().origin, QPointF(0, 0));
 }
@@ -211,35 +219,49 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
     };
     const auto noSetup = [](LifeStore&) {};
     const Case cases[] = {
-        {"right arrow moves the cursor", noSetup, {{Qt::Key_Right, Qt::NoModifier}},
+        {"right arrow moves the cursor",
+         noSetup,
+         {{Qt::Key_Right, Qt::NoModifier}},
          [](const LifeStore& s, const LifeCanvas& c) {
              EXPECT_EQ(s.engine.cursorX, 81);
              EXPECT_EQ(s.message, "Cell 82, 51.");
              EXPECT_TRUE(c.keyboardCursor());
          }},
-        {"shift and arrows select what they pass", noSetup,
+        {"shift and arrows select what they pass",
+         noSetup,
          {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}},
          [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.message, "Selected 3 cells."); }},
-        {"return makes the cursor cell alive", noSetup, {{Qt::Key_Return, Qt::NoModifier}},
+        {"return makes the cursor cell alive",
+         noSetup,
+         {{Qt::Key_Return, Qt::NoModifier}},
          [](const LifeStore& s, const LifeCanvas&) {
              EXPECT_TRUE(s.engine.alive(80, 50));
              EXPECT_EQ(s.message, "Made selected cells alive.");
          }},
-        {"enter too", noSetup, {{Qt::Key_Enter, Qt::KeypadModifier}},
+        {"enter too",
+         noSetup,
+         {{Qt::Key_Enter, Qt::KeypadModifier}},
          [](const LifeStore& s, const LifeCanvas&) { EXPECT_TRUE(s.engine.alive(80, 50)); }},
         {"backspace makes selected cells dead",
-         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(3, 3, true), e.set(4, 4, true), e.select(3, 3); }); },
+         [](LifeStore& s) {
+             s.changeEngine(
+                 [](LifeEngine& e) { e.set(3, 3, true), e.set(4, 4, true), e.select(3, 3); });
+         },
          {{Qt::Key_Backspace, Qt::NoModifier}},
          [](const LifeStore& s, const LifeCanvas&) {
              EXPECT_FALSE(s.engine.alive(3, 3));
              EXPECT_TRUE(s.engine.alive(4, 4));
              EXPECT_EQ(s.message, "Made selected cells dead.");
          }},
-        {"delete too", [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(80, 50, true); }); },
+        {"delete too",
+         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(80, 50, true); }); },
          {{Qt::Key_Delete, Qt::NoModifier}},
          [](const LifeStore& s, const LifeCanvas&) { EXPECT_FALSE(s.engine.alive(80, 50)); }},
         {"space twice inverts and restores, two history entries",
-         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(3, 3, true), e.select(3, 3), e.select(4, 3); }); },
+         [](LifeStore& s) {
+             s.changeEngine(
+                 [](LifeEngine& e) { e.set(3, 3, true), e.select(3, 3), e.select(4, 3); });
+         },
          {{Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}},
          [](const LifeStore& s, const LifeCanvas&) {
              EXPECT_TRUE(s.engine.alive(3, 3));
@@ -258,24 +280,39 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
              EXPECT_FALSE(s.pending);
              EXPECT_EQ(s.message, "Selection cleared.");
          }},
-        {"period steps", noSetup, {{Qt::Key_Period, Qt::NoModifier}},
+        {"period steps",
+         noSetup,
+         {{Qt::Key_Period, Qt::NoModifier}},
          [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.engine.generation, 1); }},
-        {"e erases and b paints again", noSetup, {{Qt::Key_E, Qt::NoModifier}},
+        {"e erases and b paints again",
+         noSetup,
+         {{Qt::Key_E, Qt::NoModifier}},
          [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.tool, "Erase"); }},
-        {"shifted B is b", [](LifeStore& s) { s.setTool("Erase"); }, {{Qt::Key_B, Qt::ShiftModifier}},
+        {"shifted B is b",
+         [](LifeStore& s) { s.setTool("Erase"); },
+         {{Qt::Key_B, Qt::ShiftModifier}},
          [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.tool, "Paint"); }},
-        {"h twice leaves pan mode as it was", noSetup, {{Qt::Key_H, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}},
+        {"h twice leaves pan mode as it was",
+         noSetup,
+         {{Qt::Key_H, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}},
          [](const LifeStore& s, const LifeCanvas&) { EXPECT_FALSE(s.pan); }},
-        {"plus zooms in", noSetup, {{Qt::Key_Plus, Qt::ShiftModifier}},
+        {"plus zooms in",
+         noSetup,
+         {{Qt::Key_Plus, Qt::ShiftModifier}},
          [](const LifeStore& s, const LifeCanvas& c) {
              EXPECT_DOUBLE_EQ(c.viewport().scale, 7.2);
              EXPECT_EQ(s.zoomLabel, "60%");
          }},
-        {"equals zooms in", noSetup, {{Qt::Key_Equal, Qt::NoModifier}},
+        {"equals zooms in",
+         noSetup,
+         {{Qt::Key_Equal, Qt::NoModifier}},
          [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 7.2); }},
-        {"minus zooms out", noSetup, {{Qt::Key_Minus, Qt::NoModifier}},
+        {"minus zooms out",
+         noSetup,
+         {{Qt::Key_Minus, Qt::NoModifier}},
          [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 5.0); }},
-        {"f fits the live cells", [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); }); },
+        {"f fits the live cells",
+         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); }); },
          {{Qt::Key_F, Qt::NoModifier}},
          [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 28.0); }},
         {"control f falls through to fit",
@@ -286,18 +323,26 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
          [](LifeStore& s) {
              for (int i = 0; i < 3; ++i) s.step();
          },
-         {{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::MetaModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
+         {{Qt::Key_Z, Qt::ControlModifier},
+          {Qt::Key_Z, Qt::MetaModifier},
+          {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
          [](const LifeStore& s, const LifeCanvas&) {
              EXPECT_EQ(s.engine.generation, 0);
              EXPECT_EQ(s.message, "Undid the latest change.");
          }},
-        {"control y redoes", [](LifeStore& s) { s.step(), s.undo(); }, {{Qt::Key_Y, Qt::ControlModifier}},
+        {"control y redoes",
+         [](LifeStore& s) { s.step(), s.undo(); },
+         {{Qt::Key_Y, Qt::ControlModifier}},
          [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.engine.generation, 1); }},
         {"control c copies and control v pastes at the cursor",
-         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(3, 3, true), e.select(3, 3), e.select(4, 3); }); },
+         [](LifeStore& s) {
+             s.changeEngine(
+                 [](LifeEngine& e) { e.set(3, 3, true), e.select(3, 3), e.select(4, 3); });
+         },
          {{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}},
          [](const LifeStore& s, const LifeCanvas&) {
-             EXPECT_TRUE(s.engine.alive(79, 50)) << "the two copied cells are centred on the cursor";
+             EXPECT_TRUE(s.engine.alive(79, 50))
+                 << "the two copied cells are centred on the cursor";
              EXPECT_EQ(s.message, "Pasted at the cursor.");
          }},
     };
@@ -353,12 +398,12 @@ TEST_F(CanvasTest, KeyboardAlonePlacesAPendingPattern) {
 TEST_F(CanvasTest, WheelAndPinchZoomAroundThePointer) {
     const QPointF pointer(123, 77);
     const QPointF boardPoint = (pointer - canvas->viewport().origin) / canvas->viewport().scale;
-    QWheelEvent wheel(pointer, canvas->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(pointer, canvas->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas.get(), &wheel);
     EXPECT_NEAR(canvas->viewport().scale, 6 * std::pow(1.04, 3), 1e-9);
-    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, pointer, pointer,
-                              canvas->mapToGlobal(pointer), 0.5, QPointF());
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              pointer, pointer, canvas->mapToGlobal(pointer), 0.5, QPointF());
     QApplication::sendEvent(canvas.get(), &pinch);
     EXPECT_NEAR(canvas->viewport().scale, 6 * std::pow(1.04, 3) * 1.5, 1e-9);
     const QPointF after = (pointer - canvas->viewport().origin) / canvas->viewport().scale;
@@ -382,7 +427,8 @@ TEST_F(CanvasTest, TheFirstUsableSizeFitsAtOneHundredPercentAndCentresTheCursor)
     EXPECT_EQ(store->zoomLabel, "100%");
     fresh.resize(600, 300);
     QApplication::processEvents();
-    EXPECT_EQ(fresh.viewport().cellAt(fresh.viewport().center()), (Cell{30, 20})) << "resizing keeps it centred";
+    EXPECT_EQ(fresh.viewport().cellAt(fresh.viewport().center()), (Cell{30, 20}))
+        << "resizing keeps it centred";
 }
 
 TEST_F(CanvasTest, HasAnAccessibleNameAndDescription) {

@@ -31,7 +31,9 @@ TEST(ViewportTest, PointsMapToCellsRoundingDown) {
         {"left of and above the origin", viewport(12, {0, 0}), {-0.01, -12}, {-1, -1}},
         {"shifted origin", viewport(10, {5, -7}), {4.9, 3}, {-1, 1}},
         {"fractional scale", viewport(2.5, {0, 0}), {7.4, 7.6}, {2, 3}},
-        {"far beyond any board stays defined", viewport(2, {0, 0}), {1e300, -1e300},
+        {"far beyond any board stays defined",
+         viewport(2, {0, 0}),
+         {1e300, -1e300},
          {int64_t{1} << 62, -(int64_t{1} << 62)}},
     };
     for (const auto& c : cases) {
@@ -116,7 +118,8 @@ TEST(ViewportTest, RepeatedZoomStopsExactlyAtTheLimits) {
 
 TEST(ViewportTest, ZoomLabelTruncatesThePercentage) {
     const std::pair<double, const char*> cases[] = {
-        {12, "100%"}, {2, "16%"}, {28, "233%"}, {48, "400%"}, {30, "250%"}, {13, "108%"}, {14.4, "120%"},
+        {12, "100%"}, {2, "16%"},   {28, "233%"},   {48, "400%"},
+        {30, "250%"}, {13, "108%"}, {14.4, "120%"},
     };
     for (const auto& [scale, label] : cases) {
         SCOPED_TRACE(scale);

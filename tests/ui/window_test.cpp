@@ -1,5 +1,3 @@
-#include "MainWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include "LifeCanvas.h"
 #include "LifeDocument.h"
 #include "LifeStore.h"
+#include "MainWindow.h"
 #include "QtHost.h"
 
 namespace {
