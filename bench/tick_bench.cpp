@@ -1,10 +1,11 @@
 // One generation of a run as the run timer performs it: the step with its undo
 // checkpoint and population record, the status message, and the autosave of the
 // board document and the session record, both written atomically.
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "LifeStore.h"
 

@@ -1,8 +1,9 @@
 #include "ClipboardText.h"
 
+#include <simdjson.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <simdjson.h>
 
 namespace {
 

@@ -17,7 +17,9 @@ namespace {
 // writes an autosave and session record beyond the cap of files the user picks.
 constexpr qint64 ownFileLimit = std::numeric_limits<qint64>::max();
 
-LifeResult<QByteArray> readOwnFile(const QString& path) { return readWholeFile(path, ownFileLimit); }
+LifeResult<QByteArray> readOwnFile(const QString& path) {
+    return readWholeFile(path, ownFileLimit);
+}
 
 }  // namespace
 
@@ -38,11 +40,14 @@ LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
 
 LifeStore::~LifeStore() = default;
 
-void LifeStore::setHost(LifeHost* host) { host_ = host; }
+void LifeStore::setHost(LifeHost* host) {
+    host_ = host;
+}
 
 void LifeStore::restoreCanvas() {
     const auto bytes = readOwnFile(autosave);
-    if (bytes.ok()) load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())));
+    if (bytes.ok())
+        load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())));
 }
 
 void LifeStore::restorePreferences() {
@@ -60,7 +65,8 @@ void LifeStore::restoreUserPatterns() {
         userPatterns = parseUserPatterns(*bytes.value).value_or(std::vector<UserPattern>());
     }
     const QString folder = library();
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+    for (const QString& name :
+         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
         if (!name.endsWith(".pattern.json")) continue;
         const auto bytes = readWholeFile(folder + "/" + name);
         if (!bytes.ok()) continue;
@@ -86,7 +92,9 @@ bool LifeStore::hasUserPattern(const std::string& name) const {
                        [&](const UserPattern& pattern) { return pattern.name == name; });
 }
 
-BoardView* LifeStore::board() const { return host_ ? host_->board() : nullptr; }
+BoardView* LifeStore::board() const {
+    return host_ ? host_->board() : nullptr;
+}
 
 void LifeStore::fitBoard() {
     if (BoardView* view = board()) view->fit(true, false);

@@ -156,8 +156,8 @@ public:
     LifeEngine engine;
     bool running = false;
     QString tool = QStringLiteral("Paint");  // "Paint" or "Erase"
-    bool pan = false;   // pointer drags pan the view instead of drawing
-    bool grid = true;   // grid lines are drawn
+    bool pan = false;                        // pointer drags pan the view instead of drawing
+    bool grid = true;                        // grid lines are drawn
     QString message = QStringLiteral("Ready. Draw cells or choose a pattern.");
     int64_t density = 25;  // random-fill density in percent
     QString zoomLabel = QStringLiteral("100%");
@@ -200,7 +200,8 @@ private:
 
     void persist(Durability durability);
     std::optional<LifeError> writeSessionRecord(Durability durability);
-    static std::optional<LifeError> writeFile(Durability durability, const QString& path, const QByteArray& bytes);
+    static std::optional<LifeError> writeFile(Durability durability, const QString& path,
+                                              const QByteArray& bytes);
     BoardView* board() const;
     // Sends the action to a text field being edited; false when none is.
     bool sendToTextField(TextAction action);

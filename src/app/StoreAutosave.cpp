@@ -14,17 +14,26 @@ constexpr char autosaveFailed[] = "Could not autosave: ";
 
 }  // namespace
 
-QString LifeStore::base() const { return QFileInfo(autosave).path(); }
+QString LifeStore::base() const {
+    return QFileInfo(autosave).path();
+}
 
-QString LifeStore::library() const { return libraryFolder(info_); }
+QString LifeStore::library() const {
+    return libraryFolder(info_);
+}
 
-void LifeStore::ensureLibrary() { ensureFolder(library()); }
+void LifeStore::ensureLibrary() {
+    ensureFolder(library());
+}
 
-void LifeStore::persist() { persist(Durability::durable); }
+void LifeStore::persist() {
+    persist(Durability::durable);
+}
 
 void LifeStore::persist(Durability durability) {
     const std::string canvas = document(engine);
-    auto failure = writeFile(durability, autosave, QByteArray::fromRawData(canvas.data(), qsizetype(canvas.size())));
+    auto failure = writeFile(durability, autosave,
+                             QByteArray::fromRawData(canvas.data(), qsizetype(canvas.size())));
     if (!failure) failure = writeSessionRecord(durability);
     if (!failure) return;
     message = autosaveFailed + QString::fromStdString(failure->description);
@@ -52,9 +61,13 @@ std::optional<LifeError> LifeStore::writeFile(Durability durability, const QStri
     return replaceFileWithoutSync(path, bytes);
 }
 
-std::string LifeStore::fingerprint() const { return document(engine, KeyOrder::sorted); }
+std::string LifeStore::fingerprint() const {
+    return document(engine, KeyOrder::sorted);
+}
 
-bool LifeStore::dirty() const { return !lifeDocumentsMatch(fingerprint(), savedFingerprint); }
+bool LifeStore::dirty() const {
+    return !lifeDocumentsMatch(fingerprint(), savedFingerprint);
+}
 
 void LifeStore::savePreferences() {
     preferences.theme = theme;

@@ -14,8 +14,12 @@ constexpr char patternNeedsSelectionText[] = "Select cells and enter a name.";
 constexpr char patternExistsText[] = "That pattern name exists.";
 constexpr char newPatternName[] = "My pattern";
 
-QString savedText(const QString& name) { return "Saved " + name + "."; }
-QString savedPatternText(const QString& name) { return "Saved pattern " + name + "."; }
+QString savedText(const QString& name) {
+    return "Saved " + name + ".";
+}
+QString savedPatternText(const QString& name) {
+    return "Saved pattern " + name + ".";
+}
 
 // Anything at all at the path, a dangling link included, takes the name.
 bool taken(const QString& path) {
@@ -29,7 +33,9 @@ QByteArray bytesOf(const std::string& text) {
 
 }  // namespace
 
-QStringList LifeStore::savedFiles() const { return savedCanvasFiles(library()); }
+QStringList LifeStore::savedFiles() const {
+    return savedCanvasFiles(library());
+}
 
 void LifeStore::saveCanvas() {
     pause();
@@ -81,7 +87,8 @@ void LifeStore::loadFile(const QString& path) {
         setError(QString::fromStdString(bytes.error.description));
         return;
     }
-    if (const auto failure = load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())))) {
+    if (const auto failure =
+            load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())))) {
         setError(QString::fromStdString(failure->description));
         return;
     }
@@ -131,9 +138,10 @@ void LifeStore::storePattern() {
     }
     userPatterns.push_back({name.toStdString(), *rows});
     ensureLibrary();
-    auto failure =
-        writeFileAtomically(library() + "/" + fileBase(name) + ".pattern.json", patternFileJson(userPatterns.back()));
-    if (!failure) failure = writeFileAtomically(base() + "/patterns.json", userPatternsJson(userPatterns));
+    auto failure = writeFileAtomically(library() + "/" + fileBase(name) + ".pattern.json",
+                                       patternFileJson(userPatterns.back()));
+    if (!failure)
+        failure = writeFileAtomically(base() + "/patterns.json", userPatternsJson(userPatterns));
     if (failure) {
         setError(QString::fromStdString(failure->description));
         return;

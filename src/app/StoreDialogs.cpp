@@ -12,10 +12,11 @@ constexpr char infiniteNeedsBirthText[] = "Reset birth count above zero before c
 constexpr int64_t smallestSide = 5;
 constexpr int64_t largestSide = 512;
 
-bool validRules(std::optional<int64_t> low, std::optional<int64_t> high, std::optional<int64_t> birth,
-                bool finite) {
+bool validRules(std::optional<int64_t> low, std::optional<int64_t> high,
+                std::optional<int64_t> birth, bool finite) {
     if (!low || !high || !birth) return false;
-    return 0 <= *low && *low <= *high && *high <= 8 && 0 <= *birth && *birth <= 8 && (*birth > 0 || finite);
+    return 0 <= *low && *low <= *high && *high <= 8 && 0 <= *birth && *birth <= 8 &&
+           (*birth > 0 || finite);
 }
 
 bool validSide(std::optional<int64_t> side) {
@@ -86,4 +87,6 @@ void LifeStore::applyInfinite() {
     setSheet(std::nullopt);
 }
 
-void LifeStore::dismissSheet() { setSheet(std::nullopt); }
+void LifeStore::dismissSheet() {
+    setSheet(std::nullopt);
+}

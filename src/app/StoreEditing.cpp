@@ -22,7 +22,9 @@ QString placingText(const std::string& name) {
     return "Move the preview and click to place " + QString::fromStdString(name) + ". Esc cancels.";
 }
 
-QString placedText(const std::string& name) { return "Placed " + QString::fromStdString(name) + "."; }
+QString placedText(const std::string& name) {
+    return "Placed " + QString::fromStdString(name) + ".";
+}
 
 }  // namespace
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr char importTitle[] = "Import";
 constexpr char exportTitle[] = "Export";
-constexpr char tooLargeToImportText[] = "This canvas exceeds 100 × 100. Please import a smaller canvas.";
+constexpr char tooLargeToImportText[] =
+    "This canvas exceeds 100 × 100. Please import a smaller canvas.";
 constexpr char importedText[] = "Imported canvas.";
 constexpr char exportedText[] = "Exported canvas.";
 constexpr char regionTooLargeText[] = "Select a region no larger than 100 × 100.";
@@ -41,7 +42,9 @@ bool exportable(const std::string& document) {
     simdjson::dom::parser parser;
     const auto root = parseJson(parser, document);
     bool compatible = false;
-    return root.ok() && (*root.value)["v2_compatible"].get_bool().get(compatible) == simdjson::SUCCESS && compatible;
+    return root.ok() &&
+           (*root.value)["v2_compatible"].get_bool().get(compatible) == simdjson::SUCCESS &&
+           compatible;
 }
 
 }  // namespace
@@ -102,9 +105,10 @@ void LifeStore::save() {
 
 void LifeStore::exportDocument(const std::string& document) {
     const QString proposedName = QString::fromStdString(engine.name) + ".life.json";
-    if (const auto path = host_ ? host_->chooseFileToSave(exportTitle, proposedName) : std::nullopt) {
-        const auto failure =
-            writeFileAtomically(*path, QByteArray::fromRawData(document.data(), qsizetype(document.size())));
+    if (const auto path =
+            host_ ? host_->chooseFileToSave(exportTitle, proposedName) : std::nullopt) {
+        const auto failure = writeFileAtomically(
+            *path, QByteArray::fromRawData(document.data(), qsizetype(document.size())));
         message = failure ? QString::fromStdString(failure->description) : QString(exportedText);
     }
     setSheet(std::nullopt);
@@ -127,7 +131,8 @@ void LifeStore::exportRegion() {
     region.survivalMax = engine.survivalMax;
     region.birthCount = engine.birthCount;
     for (size_t y = 0; y < rows->size(); ++y) {
-        forEachCharacter((*rows)[y], [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
+        forEachCharacter((*rows)[y],
+                         [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
     }
     region.rememberSeed();
     exportDocument(document(region));

@@ -3,7 +3,9 @@
 
 namespace {
 
-bool showing(const std::optional<QString>& sheet) { return sheet && *sheet == u"tour"; }
+bool showing(const std::optional<QString>& sheet) {
+    return sheet && *sheet == u"tour";
+}
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #include "TourStep.h"
 
-#include <QFile>
 #include <simdjson.h>
+
+#include <QFile>
 
 namespace {
 

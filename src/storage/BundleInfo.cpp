@@ -1,8 +1,9 @@
 #include "BundleInfo.h"
 
+#include <simdjson.h>
+
 #include <QCoreApplication>
 #include <QFile>
-#include <simdjson.h>
 
 #include "StorageFolders.h"
 
@@ -20,15 +21,15 @@ BundleInfo BundleInfo::parse(QByteArrayView bytes) {
     simdjson::dom::parser parser;
     simdjson::dom::object object;
     if (parser.parse(bytes.data(), size_t(bytes.size())).get_object().get(object)) return {};
-    return {stringEntry(object, "LifeQASessionDirectory"), stringEntry(object, "LifeQADataDirectory"),
-            stringEntry(object, "LifeQATitle")};
+    return {stringEntry(object, "LifeQASessionDirectory"),
+            stringEntry(object, "LifeQADataDirectory"), stringEntry(object, "LifeQATitle")};
 }
 
 BundleInfo BundleInfo::installed() {
     if (!QCoreApplication::instance()) return {};
     const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& path : {folder + "/Info.json",
-                                folder + "/../share/" + applicationId + "/Info.json"}) {
+    for (const QString& path :
+         {folder + "/Info.json", folder + "/../share/" + applicationId + "/Info.json"}) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) return parse(file.readAll());
     }

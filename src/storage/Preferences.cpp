@@ -1,8 +1,9 @@
 #include "Preferences.h"
 
+#include <simdjson.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <simdjson.h>
 
 using simdjson::dom::element_type;
 

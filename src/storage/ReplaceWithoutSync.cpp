@@ -1,10 +1,10 @@
 #include "ReplaceWithoutSync.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -45,7 +45,8 @@ std::optional<LifeError> replaceFileWithoutSync(const QString& path, const QByte
     std::string temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return systemError(errno);
-    const bool written = ::fchmod(fd, newFileMode()) == 0 && writeAll(fd, bytes.constData(), bytes.size());
+    const bool written =
+        ::fchmod(fd, newFileMode()) == 0 && writeAll(fd, bytes.constData(), bytes.size());
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
         const int error = written ? errno : writeError;

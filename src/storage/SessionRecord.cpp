@@ -1,8 +1,9 @@
 #include "SessionRecord.h"
 
+#include <simdjson.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <simdjson.h>
 
 std::optional<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
     simdjson::dom::parser parser;
@@ -19,6 +20,7 @@ std::optional<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
 }
 
 QByteArray sessionRecordJson(const SessionRecord& record) {
-    const QJsonObject object{{"saved", QString::fromStdString(record.saved)}, {"file", record.file}};
+    const QJsonObject object{{"saved", QString::fromStdString(record.saved)},
+                             {"file", record.file}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }

@@ -1,9 +1,10 @@
 #include "UserPattern.h"
 
+#include <simdjson.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <simdjson.h>
 
 #include "PatternRows.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct UserPattern {
-    std::string name;  // UTF-8; unique within the store's list
+    std::string name;               // UTF-8; unique within the store's list
     std::vector<std::string> rows;  // "O" for a live cell, "." for a dead one
 
     friend bool operator==(const UserPattern&, const UserPattern&) = default;

@@ -30,14 +30,17 @@ struct FakeHost : LifeHost {
         chooserTitles.push_back(title);
         return openAnswer;
     }
-    std::optional<QString> chooseFileToSave(const QString& title, const QString& proposedName) override {
+    std::optional<QString> chooseFileToSave(const QString& title,
+                                            const QString& proposedName) override {
         chooserTitles.push_back(title);
         proposedNames.push_back(proposedName);
         return saveAnswer;
     }
     bool editingText() override { return textFieldFocused; }
     void sendToTextField(TextAction action) override { textActions.push_back(action); }
-    void setWindowAppearance(Rgb background, bool dark) override { appearances.push_back({background, dark}); }
+    void setWindowAppearance(Rgb background, bool dark) override {
+        appearances.push_back({background, dark});
+    }
     void replyToQuit(bool quit) override { quitReplies.push_back(quit); }
 
     bool hasBoard = false;

@@ -1,9 +1,8 @@
-#include "ClipboardText.h"
-
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
+#include "ClipboardText.h"
 #include "QtPrinters.h"
 
 using Rows = std::vector<std::string>;

@@ -1,8 +1,8 @@
-#include "NumberField.h"
-
 #include <gtest/gtest.h>
 
 #include <QString>
+
+#include "NumberField.h"
 
 TEST(NumberFieldTest, ReadsSignedDecimalIntegersOnly) {
     struct Case {

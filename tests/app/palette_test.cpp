@@ -10,9 +10,15 @@ TEST(PaletteTest, ThemesHaveTheirNineColours) {
         Palette palette;
     };
     const Case cases[] = {
-        {"Light", {"#FFFFFF", "#F0F0F0", "#000000", "#000000", "#555555", "#000000", "#0000FF", "#FF9F1C", "#68D391"}},
-        {"Dark", {"#091111", "#121A1A", "#73E8B0", "#E3EDE8", "#8C9F98", "#73E8B0", "#8AB4FF", "#F5A623", "#A2F2CF"}},
-        {"Sepia", {"#F5EAD3", "#EAD8B8", "#5A351D", "#4B2D18", "#6D4A28", "#5A351D", "#8A5A2B", "#B66A2A", "#9D6B36"}},
+        {"Light",
+         {"#FFFFFF", "#F0F0F0", "#000000", "#000000", "#555555", "#000000", "#0000FF", "#FF9F1C",
+          "#68D391"}},
+        {"Dark",
+         {"#091111", "#121A1A", "#73E8B0", "#E3EDE8", "#8C9F98", "#73E8B0", "#8AB4FF", "#F5A623",
+          "#A2F2CF"}},
+        {"Sepia",
+         {"#F5EAD3", "#EAD8B8", "#5A351D", "#4B2D18", "#6D4A28", "#5A351D", "#8A5A2B", "#B66A2A",
+          "#9D6B36"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
@@ -38,10 +44,10 @@ TEST(PaletteTest, ColourOfAnEntry) {
         {"#73E8B0", {115, 232, 176}},
         {"#FF0000", {255, 0, 0}},
         {"#ff00ff", {255, 0, 255}},
-        {"x00FF00", {0, 255, 0}},           // any first character is dropped
-        {"#+0000FF", {0, 0, 255}},          // a sign is allowed
-        {"#-1", {255, 255, 255}},           // a negative value keeps its low bits
-        {"#1ABCDEF", {171, 205, 239}},      // bits above 23 are ignored
+        {"x00FF00", {0, 255, 0}},       // any first character is dropped
+        {"#+0000FF", {0, 0, 255}},      // a sign is allowed
+        {"#-1", {255, 255, 255}},       // a negative value keeps its low bits
+        {"#1ABCDEF", {171, 205, 239}},  // bits above 23 are ignored
         {"#7FFFFFFFFFFFFFFF", {255, 255, 255}},
         {"#10000000000000000", {0, 0, 0}},  // beyond 64 bits
         {"#", {0, 0, 0}},

@@ -11,7 +11,8 @@ TEST_F(StoreTest, PersistWritesTheBoardAndTheSessionRecord) {
     EXPECT_EQ(parseSessionRecord(read(sessionFile("session.json"))),
               (SessionRecord{"saved", libraryFile("A.life.json")}));
     EXPECT_EQ(s.savedFingerprint, "saved");
-    EXPECT_EQ(QDir(sessionPath()).entryList(QDir::Files), QStringList({"canvas.life.json", "session.json"}));
+    EXPECT_EQ(QDir(sessionPath()).entryList(QDir::Files),
+              QStringList({"canvas.life.json", "session.json"}));
 }
 
 TEST_F(StoreTest, StepAfterASaveMakesTheBoardDirty) {
@@ -29,12 +30,14 @@ TEST_F(StoreTest, SessionFolderUnderAPlainFileReportsEveryFailedAutosave) {
     write(folders.filePath("plain"), "x");
     qputenv("LIFE_SESSION_DIR", folders.filePath("plain/session").toUtf8());
     LifeStore& s = start();
-    const std::vector<std::function<void()>> changes{[&] { s.step(); }, [&] { s.clear(); }, [&] { s.undo(); }};
+    const std::vector<std::function<void()>> changes{[&] { s.step(); }, [&] { s.clear(); },
+                                                     [&] { s.undo(); }};
     for (const auto& change : changes) {
         s.setMessage("");
         change();
         EXPECT_TRUE(s.message.startsWith("Could not autosave: ")) << s.message.toStdString();
-        EXPECT_GT(s.message.size(), QString("Could not autosave: ").size()) << "the system's description follows";
+        EXPECT_GT(s.message.size(), QString("Could not autosave: ").size())
+            << "the system's description follows";
     }
     EXPECT_TRUE(QFileInfo(folders.filePath("plain")).isFile());
 }

@@ -47,7 +47,8 @@ TEST_F(StoreTest, CanvasNamesAndTheirFiles) {
     const Case cases[] = {
         {"", nullptr, "Enter a name.", nullptr},
         {" \t\n", nullptr, "Enter a name.", nullptr},
-        {"a/b", "a_b.life.json", "That name exists. Choose another name or load it to overwrite.", nullptr},
+        {"a/b", "a_b.life.json", "That name exists. Choose another name or load it to overwrite.",
+         nullptr},
         {"a/b", "a_b.pattern.json", "", "a_b.life.json"},
         {"Glider gun #2/b", nullptr, "", "Glider gun _2_b.life.json"},
         {"Жизнь", nullptr, "", "Жизнь.life.json"},
@@ -112,10 +113,12 @@ TEST_F(StoreTest, FailedCanvasWriteStaysInTheDialog) {
 
 TEST_F(StoreTest, SavedFilesAreTheLibraryCanvasesInOrder) {
     LifeStore& s = start();
-    for (const char* name : {"cherry.life.json", "apple.life.json", "Banana.life.json", "notes.txt", "Ring.pattern.json"})
+    for (const char* name : {"cherry.life.json", "apple.life.json", "Banana.life.json", "notes.txt",
+                             "Ring.pattern.json"})
         write(libraryFile(name), "{}");
-    EXPECT_EQ(s.savedFiles(), QStringList({libraryFile("apple.life.json"), libraryFile("Banana.life.json"),
-                                           libraryFile("cherry.life.json")}));
+    EXPECT_EQ(s.savedFiles(),
+              QStringList({libraryFile("apple.life.json"), libraryFile("Banana.life.json"),
+                           libraryFile("cherry.life.json")}));
 }
 
 TEST_F(StoreTest, LoadingAFile) {
@@ -124,7 +127,8 @@ TEST_F(StoreTest, LoadingAFile) {
     board.set(3, 4, true);
     board.name = "Board";
     write(libraryFile("Board.life.json"), QByteArray::fromStdString(document(board)));
-    write(libraryFile("Invalid.life.json"), R"({"rows":3,"cols":3,"grid":[[0,0,0],[0,0,0],[0,0,0]]})");
+    write(libraryFile("Invalid.life.json"),
+          R"({"rows":3,"cols":3,"grid":[[0,0,0],[0,0,0],[0,0,0]]})");
     write(libraryFile("Huge.life.json"), QByteArray(17'000'000, ' '));
 
     struct Case {
@@ -181,7 +185,8 @@ TEST_F(StoreTest, StoringPatterns) {
     LifeStore& s = start();
     s.clear();
     s.changeEngine([](LifeEngine& e) {
-        for (Cell c : {Cell{11, 10}, Cell{12, 11}, Cell{10, 12}, Cell{11, 12}, Cell{12, 12}}) e.set(c.x, c.y, true);
+        for (Cell c : {Cell{11, 10}, Cell{12, 11}, Cell{10, 12}, Cell{11, 12}, Cell{12, 12}})
+            e.set(c.x, c.y, true);
     });
     struct Case {
         const char* entry;
@@ -214,10 +219,11 @@ TEST_F(StoreTest, StoringPatterns) {
     }
     ASSERT_EQ(s.userPatterns.size(), 2u);
     EXPECT_EQ(s.userPatterns[0], (UserPattern{"Boat", {".O.", "..O", "OOO"}}));
-    EXPECT_EQ(QJsonDocument::fromJson(read(libraryFile("Boat.pattern.json"))).object(),
-              QJsonDocument::fromJson(
-                  R"({"name":"Boat","type":"pattern","version":1,"rows":3,"cols":3,"grid":[[0,1,0],[0,0,1],[1,1,1]]})")
-                  .object());
+    EXPECT_EQ(
+        QJsonDocument::fromJson(read(libraryFile("Boat.pattern.json"))).object(),
+        QJsonDocument::fromJson(
+            R"({"name":"Boat","type":"pattern","version":1,"rows":3,"cols":3,"grid":[[0,1,0],[0,0,1],[1,1,1]]})")
+            .object());
     EXPECT_EQ(parseUserPatterns(read(sessionFile("patterns.json"))), s.userPatterns);
 
     start();

@@ -1,6 +1,6 @@
 #include "AppDelegate.h"
-#include "LifeDocument.h"
 #include "CloseDelegate.h"
+#include "LifeDocument.h"
 #include "StoreFixture.h"
 
 namespace {
@@ -63,13 +63,15 @@ TEST_F(StoreTest, QuitWaitsForTheAnswer) {
         {"clean", false, [](LifeStore&) {}, {}},
         {"discard", true, [](LifeStore& s) { s.discardChanges(); }, {true}},
         {"cancel", true, [](LifeStore& s) { s.cancelClose(); }, {false}},
-        {"save, then cancel the save dialog", true,
+        {"save, then cancel the save dialog",
+         true,
          [](LifeStore& s) {
              s.saveChanges();
              s.cancelSave();
          },
          {false}},
-        {"save", true,
+        {"save",
+         true,
          [](LifeStore& s) {
              s.saveChanges();
              s.setEntry("Kept");
@@ -85,7 +87,8 @@ TEST_F(StoreTest, QuitWaitsForTheAnswer) {
         AppDelegate delegate;
         delegate.store = &s;
         const auto reply = delegate.applicationShouldTerminate();
-        EXPECT_EQ(reply, c.dirty ? AppDelegate::TerminateReply::later : AppDelegate::TerminateReply::now);
+        EXPECT_EQ(reply,
+                  c.dirty ? AppDelegate::TerminateReply::later : AppDelegate::TerminateReply::now);
         EXPECT_EQ(s.quitPending, c.dirty);
         c.answer(s);
         EXPECT_EQ(host.quitReplies, c.replies);

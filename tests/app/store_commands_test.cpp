@@ -38,31 +38,40 @@ TEST_F(StoreTest, EachCommandLeavesItsMessageAndSavesWhenItChangesTheBoard) {
         {"start", nothing, run, "Running.", false},
         {"stop", run, run, "Paused.", true},
         {"stop at equilibrium", runAtEquilibrium, run, "Paused · Equilibrium reached", true},
-        {"pause while stopped", [](LifeStore& s) { s.setMessage("Kept."); }, [](LifeStore& s) { s.pause(); }, "Kept.",
-         true},
+        {"pause while stopped", [](LifeStore& s) { s.setMessage("Kept."); },
+         [](LifeStore& s) { s.pause(); }, "Kept.", true},
         {"tick", run, [](LifeStore& s) { s.tick(); }, "Running.", true},
-        {"tick at equilibrium", runAtEquilibrium, [](LifeStore& s) { s.tick(); }, "Equilibrium reached", true},
+        {"tick at equilibrium", runAtEquilibrium, [](LifeStore& s) { s.tick(); },
+         "Equilibrium reached", true},
         {"step", nothing, [](LifeStore& s) { s.step(); }, "Advanced one generation.", true},
-        {"step while running", run, [](LifeStore& s) { s.step(); }, "Advanced one generation.", true},
+        {"step while running", run, [](LifeStore& s) { s.step(); }, "Advanced one generation.",
+         true},
         {"step to equilibrium", edit, [](LifeStore& s) { s.step(); }, "Equilibrium reached", true},
         {"undo", edit, [](LifeStore& s) { s.undo(); }, "Undid the latest change.", true},
-        {"undo with nothing to undo", nothing, [](LifeStore& s) { s.undo(); }, "Undid the latest change.", true},
-        {"redo", [](LifeStore& s) { s.clear(); s.undo(); }, [](LifeStore& s) { s.redo(); }, "Redid the latest change.",
+        {"undo with nothing to undo", nothing, [](LifeStore& s) { s.undo(); },
+         "Undid the latest change.", true},
+        {"redo",
+         [](LifeStore& s) {
+             s.clear();
+             s.undo();
+         },
+         [](LifeStore& s) { s.redo(); }, "Redid the latest change.", true},
+        {"back after a run keeps the pause text", run, [](LifeStore& s) { s.back(); }, "Paused.",
          true},
-        {"back after a run keeps the pause text", run, [](LifeStore& s) { s.back(); }, "Paused.", true},
         {"reset after a run at equilibrium", runAtEquilibrium, [](LifeStore& s) { s.reset(); },
          "Paused · Equilibrium reached", true},
-        {"reset while stopped", [](LifeStore& s) { s.setMessage("Kept."); }, [](LifeStore& s) { s.reset(); }, "Kept.",
-         true},
-        {"random", nothing, [](LifeStore& s) { s.random(); }, "Generated Generation 0 at 25% density.", true},
+        {"reset while stopped", [](LifeStore& s) { s.setMessage("Kept."); },
+         [](LifeStore& s) { s.reset(); }, "Kept.", true},
+        {"random", nothing, [](LifeStore& s) { s.random(); },
+         "Generated Generation 0 at 25% density.", true},
         {"random at 0 %", [](LifeStore& s) { s.setDensity(0); }, [](LifeStore& s) { s.random(); },
          "Generated Generation 0 at 0% density.", true},
         {"clear", nothing, [](LifeStore& s) { s.clear(); }, "Canvas cleared.", true},
         {"unselect", nothing, [](LifeStore& s) { s.unselect(); }, "Selection cleared.", false},
-        {"copy without selection", nothing, [](LifeStore& s) { s.copySelection(); }, "Select cells before copying.",
-         false},
-        {"copy", [](LifeStore& s) { selectBlock(s, 1, 1, 2, 2); }, [](LifeStore& s) { s.copySelection(); },
-         "Copied selection.", false},
+        {"copy without selection", nothing, [](LifeStore& s) { s.copySelection(); },
+         "Select cells before copying.", false},
+        {"copy", [](LifeStore& s) { selectBlock(s, 1, 1, 2, 2); },
+         [](LifeStore& s) { s.copySelection(); }, "Copied selection.", false},
         {"paste foreign text", [this](LifeStore&) { host.clipboard = "hello"; },
          [](LifeStore& s) { s.pasteSelection(); }, "Copy a Life selection first.", false},
         {"paste", [this](LifeStore&) { host.clipboard = R"(life-pattern:["O"])"; },
@@ -71,7 +80,8 @@ TEST_F(StoreTest, EachCommandLeavesItsMessageAndSavesWhenItChangesTheBoard) {
          [](LifeStore& s) { s.pasteSelection(); }, "Pasted at the cursor.", true},
         {"pattern", nothing, [](LifeStore& s) { s.pattern(glider); },
          "Move the preview and click to place Glider. Esc cancels.", true},
-        {"place", [](LifeStore& s) { s.pattern(glider); }, [](LifeStore& s) { s.place(); }, "Placed Glider.", true},
+        {"place", [](LifeStore& s) { s.pattern(glider); }, [](LifeStore& s) { s.place(); },
+         "Placed Glider.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,8 +160,8 @@ TEST_F(StoreTest, TextFieldTakesUndoRedoCopyAndPaste) {
     s.redo();
     s.copySelection();
     s.pasteSelection();
-    EXPECT_EQ(host.textActions,
-              (std::vector{TextAction::undo, TextAction::redo, TextAction::copy, TextAction::paste}));
+    EXPECT_EQ(host.textActions, (std::vector{TextAction::undo, TextAction::redo, TextAction::copy,
+                                             TextAction::paste}));
     EXPECT_EQ(s.engine, before);
     EXPECT_EQ(s.message, message);
     EXPECT_EQ(host.clipboard, R"(life-pattern:["O"])");

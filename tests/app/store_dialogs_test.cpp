@@ -3,7 +3,9 @@
 
 namespace {
 
-int64_t numberOf(const char* field) { return numberField(QString(field)).value(); }
+int64_t numberOf(const char* field) {
+    return numberField(QString(field)).value();
+}
 
 }  // namespace
 
@@ -16,14 +18,17 @@ TEST_F(StoreTest, RulesAreValidatedBeforeTheyApply) {
         bool applies;
     };
     const Case cases[] = {
-        {"2", "3", "3", false, true},   {"2", "3", "3", true, true},   {"+2", "3", "3", false, true},
-        {"0", "8", "0", true, true},    {"0", "8", "0", false, false}, {"3", "2", "3", true, false},
-        {"-1", "3", "3", true, false},  {" 2", "3", "3", true, false}, {"2", "9", "3", true, false},
-        {"2", "3", "9", true, false},   {"2", "3", "", true, false},   {"8", "8", "8", false, true},
+        {"2", "3", "3", false, true},   {"2", "3", "3", true, true},
+        {"+2", "3", "3", false, true},  {"0", "8", "0", true, true},
+        {"0", "8", "0", false, false},  {"3", "2", "3", true, false},
+        {"-1", "3", "3", true, false},  {" 2", "3", "3", true, false},
+        {"2", "9", "3", true, false},   {"2", "3", "9", true, false},
+        {"2", "3", "", true, false},    {"8", "8", "8", false, true},
         {"2", "3", "3.0", true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.low) + "/" + c.high + "/" + c.birth + (c.finite ? " finite" : " infinite"));
+        SCOPED_TRACE(std::string(c.low) + "/" + c.high + "/" + c.birth +
+                     (c.finite ? " finite" : " infinite"));
         LifeStore& s = startFresh();
         s.changeEngine([&](LifeEngine& e) { e.configureBorders(c.finite, 50, 50); });
         s.openRules();
@@ -40,7 +45,8 @@ TEST_F(StoreTest, RulesAreValidatedBeforeTheyApply) {
         } else {
             EXPECT_EQ(s.sheet, "rules");
             EXPECT_EQ(s.engine, before);
-            EXPECT_EQ(s.error, "Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas.");
+            EXPECT_EQ(s.error,
+                      "Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas.");
         }
     }
 }
@@ -51,8 +57,9 @@ TEST_F(StoreTest, BordersAreFiveToFiveHundredTwelve) {
         const char* height;
         bool applies;
     };
-    const Case cases[] = {{"512", "5", true},   {"5", "512", true},    {"513", "100", false}, {"4", "100", false},
-                          {"100.0", "100", false}, {"100", "", false}, {"+100", "0100", true}};
+    const Case cases[] = {{"512", "5", true},    {"5", "512", true},      {"513", "100", false},
+                          {"4", "100", false},   {"100.0", "100", false}, {"100", "", false},
+                          {"+100", "0100", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " × " + c.height);
         LifeStore& s = startFresh();

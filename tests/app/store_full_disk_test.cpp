@@ -30,7 +30,8 @@ void fill(const QString& path) {
 TEST_F(StoreTest, FullDiskKeepsThePreviousAutosaveAndSaysWhy) {
     const QString mountPoint = folders.filePath("tiny");
     QDir().mkpath(mountPoint);
-    if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "cannot make a private mount namespace: " << std::strerror(errno);
+    if (unshare(CLONE_NEWNS) != 0)
+        GTEST_SKIP() << "cannot make a private mount namespace: " << std::strerror(errno);
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0) {
         GTEST_SKIP() << "cannot mount a tiny tmpfs: " << std::strerror(errno);

@@ -31,7 +31,8 @@ TEST_F(StoreTest, FirstStartShowsTheDefaultBoardAsSaved) {
     EXPECT_FALSE(s.currentFile);
     EXPECT_EQ(s.autosave, sessionFile("canvas.life.json"));
     EXPECT_TRUE(QFileInfo(libraryPath()).isDir());
-    EXPECT_FALSE(QFileInfo::exists(sessionPath())) << "the session folder waits for the first autosave";
+    EXPECT_FALSE(QFileInfo::exists(sessionPath()))
+        << "the session folder waits for the first autosave";
     EXPECT_FALSE(QFileInfo::exists(libraryFile("preferences.json")));
     EXPECT_FALSE(s.runTimer());
 }
@@ -79,11 +80,13 @@ TEST_F(StoreTest, SessionRecordDecidesSavedFingerprintAndCurrentFile) {
         {"no record", std::nullopt, false, std::nullopt},
         {"not json", QByteArray("{"), false, std::nullopt},
         {"a number member", QByteArray(R"({"saved":"x","file":3})"), false, std::nullopt},
-        {"file only", QByteArray(R"({"file":"/nowhere/A.life.json"})"), true, "/nowhere/A.life.json"},
+        {"file only", QByteArray(R"({"file":"/nowhere/A.life.json"})"), true,
+         "/nowhere/A.life.json"},
         {"matching fingerprint", QJsonDocument(savedOnly).toJson(), false, std::nullopt},
         {"fingerprint without population record",
          QJsonDocument(QJsonObject{{"saved", withoutHistory}}).toJson(), false, std::nullopt},
-        {"other fingerprint", QByteArray(R"({"saved":"{\"generation\":9}","file":"/x/B.life.json"})"), true,
+        {"other fingerprint",
+         QByteArray(R"({"saved":"{\"generation\":9}","file":"/x/B.life.json"})"), true,
          "/x/B.life.json"},
     };
     for (const Case& c : cases) {
@@ -126,7 +129,8 @@ TEST_F(StoreTest, PreferencesAtStart) {
         EXPECT_EQ(s.palette, Palette::forName(c.theme));
         EXPECT_EQ(s.preferences.tour_seen, c.tourSeen);
         const bool exists = QFileInfo::exists(libraryFile("preferences.json"));
-        EXPECT_EQ(exists ? std::optional(read(libraryFile("preferences.json"))) : std::nullopt, c.fileAfterStart);
+        EXPECT_EQ(exists ? std::optional(read(libraryFile("preferences.json"))) : std::nullopt,
+                  c.fileAfterStart);
     }
 }
 
@@ -141,7 +145,8 @@ TEST_F(StoreTest, UserPatternsFromTheListThenTheLibraryFiles) {
     ASSERT_EQ(s.userPatterns.size(), 2u);
     EXPECT_EQ(s.userPatterns[0], (UserPattern{"Ring", {"O"}}));
     EXPECT_EQ(s.userPatterns[1], (UserPattern{"Boat", {"OO.", "O.O", ".O."}}));
-    EXPECT_EQ(read(sessionFile("patterns.json")), R"([{"name":"Ring","rows":["O"]}])") << "nothing is written back";
+    EXPECT_EQ(read(sessionFile("patterns.json")), R"([{"name":"Ring","rows":["O"]}])")
+        << "nothing is written back";
 }
 
 TEST_F(StoreTest, UnreadablePatternListStillTakesTheLibraryFiles) {
@@ -155,7 +160,8 @@ TEST_F(StoreTest, UnreadablePatternListStillTakesTheLibraryFiles) {
 TEST_F(StoreTest, FoldersFollowTheEnvironmentAndInformationEntries) {
     qunsetenv("LIFE_SESSION_DIR");
     qunsetenv("LIFE_DATA_DIR");
-    const BundleInfo info{folders.filePath("info-session"), folders.filePath("info-library"), std::nullopt};
+    const BundleInfo info{folders.filePath("info-session"), folders.filePath("info-library"),
+                          std::nullopt};
     LifeStore s(&host, info, {});
     EXPECT_EQ(s.autosave, folders.filePath("info-session") + "/canvas.life.json");
     EXPECT_TRUE(QFileInfo(folders.filePath("info-library")).isDir());

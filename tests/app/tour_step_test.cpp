@@ -1,10 +1,9 @@
-#include "TourStep.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "QtPrinters.h"
+#include "TourStep.h"
 
 TEST(TourStepTest, ReadsStepsInOrderIgnoringOtherKeys) {
     const QByteArray json = R"([{"title":"A","area":"Start","text":"Press {MOD}-Z","extra":1},
@@ -33,10 +32,22 @@ TEST(TourStepTest, AnyFaultEmptiesTheWholeTour) {
 
 TEST(TourStepTest, BundledTourVisitsEveryAreaOnce) {
     const std::vector<TourStep> steps = parseTour(bundledTour());
-    const std::set<QString> areas{"Start", "Generate", "Tools", "Unselect", "Fit", "Undo", "Edit Rules",
-                                  "Specify Chart Size", "Theme", "Help", "Pattern Library",
-                                  "Save to Pattern Library", "Save Canvas", "Export",
-                                  "Population Graph", "Canvas"};
+    const std::set<QString> areas{"Start",
+                                  "Generate",
+                                  "Tools",
+                                  "Unselect",
+                                  "Fit",
+                                  "Undo",
+                                  "Edit Rules",
+                                  "Specify Chart Size",
+                                  "Theme",
+                                  "Help",
+                                  "Pattern Library",
+                                  "Save to Pattern Library",
+                                  "Save Canvas",
+                                  "Export",
+                                  "Population Graph",
+                                  "Canvas"};
     std::multiset<QString> visited;
     for (const TourStep& step : steps) {
         visited.insert(step.area);

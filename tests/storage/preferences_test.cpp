@@ -29,6 +29,8 @@ TEST(PreferencesTest, ReadsMembersWithDefaults) {
 }
 
 TEST(PreferencesTest, WritesThemeThenTourSeen) {
-    EXPECT_EQ(preferencesJson({"Sepia", true}), QByteArray(R"({"theme":"Sepia","tour_seen":true})"));
-    EXPECT_EQ(parsePreferences(preferencesJson({"Blue \"x\"", false})), (Preferences{"Blue \"x\"", false}));
+    EXPECT_EQ(preferencesJson({"Sepia", true}),
+              QByteArray(R"({"theme":"Sepia","tour_seen":true})"));
+    EXPECT_EQ(parsePreferences(preferencesJson({"Blue \"x\"", false})),
+              (Preferences{"Blue \"x\"", false}));
 }

@@ -1,6 +1,6 @@
-#include "SessionRecord.h"
-
 #include <gtest/gtest.h>
+
+#include "SessionRecord.h"
 
 TEST(SessionRecordTest, ReadsObjectsOfStringsOnly) {
     struct Case {
@@ -8,7 +8,8 @@ TEST(SessionRecordTest, ReadsObjectsOfStringsOnly) {
         std::optional<SessionRecord> expected;
     };
     const Case cases[] = {
-        {R"({"saved":"{\"a\":1}","file":"/x/A.life.json"})", SessionRecord{R"({"a":1})", "/x/A.life.json"}},
+        {R"({"saved":"{\"a\":1}","file":"/x/A.life.json"})",
+         SessionRecord{R"({"a":1})", "/x/A.life.json"}},
         {R"({"file":"/nowhere/B.life.json"})", SessionRecord{"", "/nowhere/B.life.json"}},
         {R"({"saved":"","file":""})", SessionRecord{}},
         {R"({"saved":"s","other":"x"})", SessionRecord{"s", ""}},
@@ -25,6 +26,7 @@ TEST(SessionRecordTest, ReadsObjectsOfStringsOnly) {
 }
 
 TEST(SessionRecordTest, RoundTripsADocumentHeldAsText) {
-    const SessionRecord record{R"({"grid":[[0,1]],"name":"Ünïcode \"quoted\"\n"})", "/tmp/Spirals.life.json"};
+    const SessionRecord record{R"({"grid":[[0,1]],"name":"Ünïcode \"quoted\"\n"})",
+                               "/tmp/Spirals.life.json"};
     EXPECT_EQ(parseSessionRecord(sessionRecordJson(record)), record);
 }

@@ -1,9 +1,10 @@
-#include "StorageFolders.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "StorageFolders.h"
 
 namespace {
 
@@ -31,14 +32,17 @@ public:
     }
     ~ScopedEnvironment() {
         for (const auto& [name, value] : saved_) {
-            if (value) qputenv(name, *value);
-            else qunsetenv(name);
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
         }
     }
 
 private:
     void remember(const char* name) {
-        saved_.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        saved_.push_back(
+            {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
     }
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
@@ -58,7 +62,7 @@ TEST(StorageFoldersTest, FileBaseKeepsLettersMarksDigitsSpaceUnderscoreAndHyphen
         {"Жизнь", "Жизнь"},
         {"生命游戏", "生命游戏"},
         {"e\u0301t\u00e9", "e\u0301t\u00e9"},  // a combining accent is a mark and stays
-        {"٣ and ½", "٣ and ½"},               // digits and numbers of other scripts stay
+        {"٣ and ½", "٣ and ½"},                // digits and numbers of other scripts stay
         {"tab\there", "tab_here"},
         {"emoji 🙂", "emoji _"},  // one character outside the basic plane, one "_"
         {"a.b:c*d?", "a_b_c_d_"},
@@ -71,19 +75,22 @@ TEST(StorageFoldersTest, FileBaseKeepsLettersMarksDigitsSpaceUnderscoreAndHyphen
 
 TEST(StorageFoldersTest, SavedCanvasesAreSortedIgnoringCase) {
     QTemporaryDir folder;
-    for (const char* name : {"cherry.life.json", "apple.life.json", "Banana.life.json", ".hidden.life.json",
-                             "notes.txt", "Ring.pattern.json", "B.LIFE.JSON", "life.json"}) {
+    for (const char* name :
+         {"cherry.life.json", "apple.life.json", "Banana.life.json", ".hidden.life.json",
+          "notes.txt", "Ring.pattern.json", "B.LIFE.JSON", "life.json"}) {
         touch(folder.filePath(name));
     }
     QDir(folder.path()).mkdir("folder.life.json");
     EXPECT_EQ(fileNames(savedCanvasFiles(folder.path())),
-              QStringList({".hidden.life.json", "apple.life.json", "Banana.life.json", "cherry.life.json"}));
+              QStringList({".hidden.life.json", "apple.life.json", "Banana.life.json",
+                           "cherry.life.json"}));
     EXPECT_EQ(savedCanvasFiles(folder.path()).first(), folder.filePath(".hidden.life.json"));
 }
 
 TEST(StorageFoldersTest, NamesEqualButForCaseKeepAFixedOrder) {
     QTemporaryDir folder;
-    for (const char* name : {"b.life.json", "B.life.json", "a.life.json"}) touch(folder.filePath(name));
+    for (const char* name : {"b.life.json", "B.life.json", "a.life.json"})
+        touch(folder.filePath(name));
     const QStringList names = fileNames(savedCanvasFiles(folder.path()));
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names[0], "a.life.json");
@@ -129,7 +136,8 @@ TEST(StorageFoldersTest, EnsureFolderCreatesParentsAndLeavesFilesAlone) {
 }
 
 TEST(BundleInfoTest, TakesStringEntriesOnly) {
-    EXPECT_EQ(BundleInfo::parse(R"({"LifeQASessionDirectory":"/s","LifeQADataDirectory":7,"LifeQATitle":"T"})"),
+    EXPECT_EQ(BundleInfo::parse(
+                  R"({"LifeQASessionDirectory":"/s","LifeQADataDirectory":7,"LifeQATitle":"T"})"),
               (BundleInfo{"/s", std::nullopt, "T"}));
     EXPECT_EQ(BundleInfo::parse(R"(["LifeQATitle"])"), BundleInfo{});
     EXPECT_EQ(BundleInfo::parse("not json"), BundleInfo{});

@@ -1,8 +1,9 @@
-#include "UserPattern.h"
+#include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
+
+#include "UserPattern.h"
 
 using Rows = std::vector<std::string>;
 
@@ -10,20 +11,25 @@ TEST(UserPatternTest, ListRoundTripsAndRefusesAnythingElse) {
     const std::vector<UserPattern> patterns{{"Boat", {"OO.", "O.O", ".O."}}, {"Ünïcode", {""}}};
     EXPECT_EQ(parseUserPatterns(userPatternsJson(patterns)), patterns);
     EXPECT_EQ(parseUserPatterns("[]"), std::vector<UserPattern>{});
-    for (const char* json : {R"([{"name":"A"}])", R"([{"name":"A","rows":"O"}])", R"([{"name":1,"rows":[]}])",
-                             R"([{"name":"A","rows":[1]}])", R"({"name":"A","rows":[]})", "[", ""}) {
+    for (const char* json :
+         {R"([{"name":"A"}])", R"([{"name":"A","rows":"O"}])", R"([{"name":1,"rows":[]}])",
+          R"([{"name":"A","rows":[1]}])", R"({"name":"A","rows":[]})", "[", ""}) {
         SCOPED_TRACE(json);
         EXPECT_FALSE(parseUserPatterns(QByteArray(json)));
     }
 }
 
 TEST(UserPatternTest, PatternFileHoldsCountsAndGrid) {
-    const QJsonObject file = QJsonDocument::fromJson(patternFileJson({"Glider", {".O.", "..O", "OOO"}})).object();
-    const QJsonObject expected = QJsonDocument::fromJson(
-        R"({"name":"Glider","type":"pattern","version":1,"rows":3,"cols":3,"grid":[[0,1,0],[0,0,1],[1,1,1]]})").object();
+    const QJsonObject file =
+        QJsonDocument::fromJson(patternFileJson({"Glider", {".O.", "..O", "OOO"}})).object();
+    const QJsonObject expected =
+        QJsonDocument::fromJson(
+            R"({"name":"Glider","type":"pattern","version":1,"rows":3,"cols":3,"grid":[[0,1,0],[0,0,1],[1,1,1]]})")
+            .object();
     EXPECT_EQ(file, expected);
     // Rows of different lengths: "cols" is the longest, each grid row keeps its own length.
-    EXPECT_EQ(parsePatternFile(patternFileJson({"Ragged", {"O", "", "..O"}})), (UserPattern{"Ragged", {"O", "", "..O"}}));
+    EXPECT_EQ(parsePatternFile(patternFileJson({"Ragged", {"O", "", "..O"}})),
+              (UserPattern{"Ragged", {"O", "", "..O"}}));
 }
 
 TEST(UserPatternTest, PatternFileGridRules) {
