@@ -34,8 +34,11 @@ void LifeApp::requestQuit() {
 }
 
 void LifeApp::askBeforeSessionEnds(QSessionManager& manager) {
+    // A clean board lets the session end us as it likes; the autosave follows on quit.
+    if (!store_->dirty() || !manager.allowsInteraction()) return;
     requestQuit();
-    // The session cannot wait for the question; it is cancelled, and the application
+    // The session cannot wait for the question: it is cancelled, and the application
     // quits by itself once the user has saved or discarded the changes.
     if (store_->quitPending) manager.cancel();
+    manager.release();
 }

@@ -35,6 +35,7 @@ signals:
     void quitApproved();
 
 private:
+    // The desktop session is ending (logout): the same question as Quit.
     void askBeforeSessionEnds(QSessionManager& manager);
 
     // Destroyed in reverse order: the window and its board view first, the host last.
