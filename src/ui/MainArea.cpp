@@ -1,0 +1,324 @@
+#include "MainArea.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "BoardFrame.h"
+#include "BoardQueries.h"
+#include "CapsuleButton.h"
+#include "Icons.h"
+#include "LifeCanvas.h"
+#include "LifeStore.h"
+#include "PanelStyle.h"
+#include "PopulationGraph.h"
+#include "ThemeColors.h"
+#include "TourAnchors.h"
+
+namespace {
+constexpr int outerMargin = 22;
+constexpr int boardMargin = 16;
+constexpr int toolMargin = 16;
+constexpr int statusMargin = 12;
+constexpr int toolWidth = 136;
+constexpr int zoomLabelWidth = 40;
+constexpr int startWidth = 84;
+constexpr int speedWidth = 170;
+constexpr int runDotSize = 6;
+constexpr double zoomStep = 1.2;
+constexpr double hintOpacity = 0.72;
+
+constexpr auto appHeading = "DIVEVED";
+constexpr auto infiniteCanvas = "Infinite";
+constexpr auto canvasSize = "%1 × %2";
+constexpr auto runningText = "Running";
+constexpr auto pausedText = "Paused";
+constexpr auto panHint = "Drag to explore";
+constexpr auto toolHint = "Drag to %1 · Scroll to zoom";
+constexpr auto durationHeading = "Duration (seconds)";
+
+QPushButton* plainButton(const QString& text, const QString& help = {}) {
+    auto* button = new QPushButton(text);
+    if (!help.isEmpty()) button->setToolTip(help);
+    return button;
+}
+
+// A statistic: a small spaced caption above its value.
+QWidget* statistic(const QString& caption, QLabel*& value) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(panelLabel(caption, panelFont(9, QFont::Medium, 1.3), true));
+    value = panelLabel({}, panelFont(18, QFont::Medium));
+    column->addWidget(value);
+    return box;
+}
+
+void setTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+}  // namespace
+
+MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QWidget* parent)
+    : QWidget(parent), store_(store), board_(board) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader(anchors));
+    column->addWidget(buildStatistics(anchors));
+
+    graph_ = new PopulationGraph;
+    anchors.mark(graph_, QStringLiteral("Population Graph"));
+    auto* chartRow = new QHBoxLayout;
+    chartRow->setContentsMargins(boardMargin, 0, boardMargin, 12);
+    chartRow->addWidget(graph_);
+    column->addLayout(chartRow);
+
+    frame_ = new BoardFrame(&board_);
+    anchors.mark(&board_, QStringLiteral("Canvas"));
+    auto* boardRow = new QHBoxLayout;
+    boardRow->setContentsMargins(boardMargin, 0, boardMargin, 0);
+    boardRow->addWidget(&board_);
+    column->addLayout(boardRow, 1);
+
+    auto* controls = new QVBoxLayout;
+    controls->setContentsMargins(outerMargin, toolMargin, outerMargin, toolMargin);
+    controls->setSpacing(10);
+    controls->addWidget(buildTools(anchors));
+    controls->addWidget(buildRun(anchors));
+    column->addLayout(controls);
+
+    status_ = panelLabel({}, panelFont(11), true);
+    status_->setContentsMargins(outerMargin, statusMargin, outerMargin, statusMargin);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(status_);
+    refresh();
+}
+
+QWidget* MainArea::buildHeader(TourAnchors& anchors) {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(outerMargin, outerMargin, outerMargin, outerMargin);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(0);
+    name_ = panelLabel({}, panelFont(22, QFont::DemiBold));
+    names->addWidget(name_);
+    names->addWidget(panelLabel(appHeading, panelFont(9, QFont::Medium, 2), true));
+    row->addLayout(names, 1);
+
+    back_ = plainButton(QStringLiteral("Back"));
+    redo_ = plainButton(QStringLiteral("Redo"));
+    undo_ = plainButton(QStringLiteral("Undo"), QStringLiteral("Undo (Ctrl+Z)"));
+    reset_ = plainButton(QStringLiteral("Reset Gen 0"), QStringLiteral("Reset Gen 0"));
+    auto* clear = plainButton(QStringLiteral("Clear"));
+    auto* help = plainButton(QStringLiteral("Help"));
+    connect(back_, &QPushButton::clicked, this, [this] { store_.back(); });
+    connect(redo_, &QPushButton::clicked, this, [this] { store_.redo(); });
+    connect(undo_, &QPushButton::clicked, this, [this] { store_.undo(); });
+    connect(reset_, &QPushButton::clicked, this, [this] { store_.reset(); });
+    connect(clear, &QPushButton::clicked, this, [this] { store_.clear(); });
+    connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
+    for (QPushButton* history : {back_, redo_, undo_, reset_}) anchors.mark(history, QStringLiteral("Undo"));
+    for (QPushButton* button : {back_, redo_, undo_, reset_, clear, help}) row->addWidget(button);
+    return header;
+}
+
+QWidget* MainArea::buildStatistics(TourAnchors& anchors) {
+    auto* statistics = new QWidget;
+    auto* row = new QHBoxLayout(statistics);
+    row->setContentsMargins(outerMargin, 0, outerMargin, 18);
+    row->setSpacing(28);
+    row->addWidget(statistic(QStringLiteral("GENERATION"), generation_));
+    row->addWidget(statistic(QStringLiteral("Live cells"), population_));
+    row->addWidget(statistic(QStringLiteral("Canvas"), size_));
+    auto* chartSize = plainButton(QStringLiteral("Specify Chart Size"));
+    chartSize->setFont(panelFont(11));
+    connect(chartSize, &QPushButton::clicked, this, [this] { store_.openBorders(); });
+    anchors.mark(chartSize, QStringLiteral("Specify Chart Size"));
+    row->addWidget(chartSize);
+    row->addStretch();
+    runDot_ = new RoundedBox(runDotSize / 2.0);
+    runDot_->setFixedSize(runDotSize, runDotSize);
+    runState_ = panelLabel({}, panelFont(11), true);
+    auto* indicator = new QHBoxLayout;
+    indicator->setSpacing(6);
+    indicator->addWidget(runDot_);
+    indicator->addWidget(runState_);
+    row->addLayout(indicator);
+    return statistics;
+}
+
+QWidget* MainArea::buildTools(TourAnchors& anchors) {
+    auto* tools = new QWidget;
+    auto* row = new QHBoxLayout(tools);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* picker = new QWidget;
+    picker->setFixedWidth(toolWidth);
+    picker->setToolTip(QStringLiteral("B: Paint · E: Erase"));
+    picker->setAccessibleName(QStringLiteral("Tool"));
+    auto* segments = new QHBoxLayout(picker);
+    segments->setContentsMargins(0, 0, 0, 0);
+    segments->setSpacing(0);
+    auto* group = new QButtonGroup(picker);
+    for (QPushButton** segment : {&paint_, &erase_}) {
+        const QString tool = segment == &paint_ ? QStringLiteral("Paint") : QStringLiteral("Erase");
+        *segment = new QPushButton(tool);
+        (*segment)->setCheckable(true);
+        group->addButton(*segment);
+        segments->addWidget(*segment);
+        connect(*segment, &QPushButton::clicked, this, [this, tool] { store_.setTool(tool); });
+    }
+    anchors.mark(picker, QStringLiteral("Tools"));
+    row->addWidget(picker);
+
+    pan_ = new CapsuleButton(QStringLiteral("Pan"), 8, QMargins(14, 7, 14, 7));
+    pan_->setToolTip(QStringLiteral("Toggle Pan (H)"));
+    connect(pan_, &CapsuleButton::clicked, this, [this] { store_.setPan(!store_.pan); });
+    anchors.mark(pan_, QStringLiteral("Tools"));
+    row->addWidget(pan_);
+
+    grid_ = new QCheckBox(QStringLiteral("Grid"));
+    grid_->setFont(panelFont(11));
+    connect(grid_, &QCheckBox::toggled, this, [this](bool on) { store_.setGrid(on); });
+    row->addWidget(grid_);
+
+    unselect_ = plainButton(QStringLiteral("Unselect"));
+    connect(unselect_, &QPushButton::clicked, this, [this] { store_.unselect(); });
+    anchors.mark(unselect_, QStringLiteral("Unselect"));
+    row->addWidget(unselect_);
+    row->addStretch();
+
+    zoomOut_ = new QToolButton;
+    zoomOut_->setAccessibleName(QStringLiteral("Zoom out"));
+    connect(zoomOut_, &QToolButton::clicked, this, [this] { board_.zoom(1 / zoomStep); });
+    zoom_ = panelLabel({}, panelFont(10));
+    zoom_->setFixedWidth(zoomLabelWidth);
+    zoom_->setAlignment(Qt::AlignCenter);
+    zoomIn_ = new QToolButton;
+    zoomIn_->setAccessibleName(QStringLiteral("Zoom in"));
+    connect(zoomIn_, &QToolButton::clicked, this, [this] { board_.zoom(zoomStep); });
+    auto* fit = plainButton(QStringLiteral("Fit"), QStringLiteral("Fit live cells (F)"));
+    connect(fit, &QPushButton::clicked, this, [this] { board_.fit(true, false); });
+    anchors.mark(fit, QStringLiteral("Fit"));
+    for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit}) row->addWidget(control);
+    return tools;
+}
+
+QWidget* MainArea::buildRun(TourAnchors& anchors) {
+    auto* run = new QWidget;
+    auto* row = new QHBoxLayout(run);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    start_ = new CapsuleButton({}, 12, QMargins(10, 10, 10, 10));
+    start_->setFixedWidth(startWidth);
+    connect(start_, &CapsuleButton::clicked, this, [this] { store_.toggle(); });
+    anchors.mark(start_, QStringLiteral("Start"));
+    row->addWidget(start_);
+    auto* step = plainButton(QStringLiteral("Step"), QStringLiteral("Step (.)"));
+    connect(step, &QPushButton::clicked, this, [this] { store_.step(); });
+    anchors.mark(step, QStringLiteral("Start"));
+    row->addWidget(step);
+
+    auto* speed = new QWidget;
+    speed->setFixedWidth(speedWidth);
+    auto* speedColumn = new QVBoxLayout(speed);
+    speedColumn->setContentsMargins(0, 0, 0, 0);
+    speedColumn->setSpacing(2);
+    speedColumn->addWidget(panelLabel(durationHeading, panelFont(10), true));
+    QFont digits = panelFont(10);
+    digits.setStyleHint(QFont::Monospace);
+    digits.setFamily(QStringLiteral("monospace"));
+    duration_ = panelLabel({}, digits, true);
+    speedColumn->addWidget(duration_);
+    speed_ = new QSlider(Qt::Horizontal);
+    speed_->setRange(fastestDuration, slowestDuration);
+    speed_->setSingleStep(1);
+    speed_->setPageStep(10);
+    speed_->setAccessibleName(QString::fromUtf8(durationHeading));
+    connect(speed_, &QSlider::valueChanged, this, &MainArea::setDuration);
+    speedColumn->addWidget(speed_);
+    row->addWidget(speed);
+
+    wrap_ = new QCheckBox(QStringLiteral("Wrap edges"));
+    wrap_->setFont(panelFont(11));
+    wrap_->setToolTip(QStringLiteral("Connect opposite edges of the canvas"));
+    connect(wrap_, &QCheckBox::toggled, this, [this](bool on) {
+        store_.changeEngine([on](LifeEngine& engine) { engine.wrap = on; });
+    });
+    row->addWidget(wrap_);
+    row->addStretch();
+    return run;
+}
+
+void MainArea::setDuration(int hundredths) {
+    store_.setSpeed(100.0 / hundredths);
+}
+
+void MainArea::refresh() {
+    const LifeEngine& engine = store_.engine;
+    const Palette& palette = store_.palette;
+    const QColor ink = themeColor(palette.background);
+    const QColor mint = themeColor(palette.alive);
+
+    setTextIfChanged(name_, QString::fromStdString(engine.name));
+    back_->setEnabled(engine.generation != 0);
+    redo_->setEnabled(!engine.redos.empty());
+    undo_->setEnabled(!engine.history.empty());
+    reset_->setEnabled(engine.seed.has_value());
+
+    const QLocale locale;
+    setTextIfChanged(generation_, locale.toString(static_cast<qlonglong>(engine.generation)));
+    setTextIfChanged(population_, locale.toString(static_cast<qlonglong>(engine.population())));
+    setTextIfChanged(size_, engine.borders ? QString::fromUtf8(canvasSize).arg(engine.cols).arg(engine.rows)
+                                           : QString::fromUtf8(infiniteCanvas));
+    runDot_->setFill(store_.running ? mint : QColor(Qt::gray));
+    setTextIfChanged(runState_, store_.running ? QString::fromUtf8(runningText) : QString::fromUtf8(pausedText));
+
+    graph_->setSeries(engine.populationSeries(), palette);
+
+    const QString hint = store_.pan ? QString::fromUtf8(panHint) : QString::fromUtf8(toolHint).arg(store_.tool.toLower());
+    frame_->setLook(hint, ink, withOpacity(themeColor(palette.panel), hintOpacity),
+                    QWidget::palette().color(secondaryTextRole));
+
+    paint_->setChecked(store_.tool == QLatin1String("Paint"));
+    erase_->setChecked(store_.tool == QLatin1String("Erase"));
+    pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink} : CapsuleButton::Look{Qt::transparent, mint, mint});
+    {
+        const QSignalBlocker blocker(grid_);
+        grid_->setChecked(store_.grid);
+    }
+    unselect_->setEnabled(hasSelection(engine));
+    setTextIfChanged(zoom_, store_.zoomLabel);
+
+    start_->setText(store_.running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    start_->setLook({mint, Qt::transparent, ink});
+    if (iconsTheme_ != store_.theme || iconsRunning_ != store_.running) {
+        iconsTheme_ = store_.theme;
+        iconsRunning_ = store_.running;
+        start_->setIcon(symbolIcon(store_.running ? Symbol::pause : Symbol::play, ink));
+        const QColor text = themeColor(palette.text);
+        zoomOut_->setIcon(symbolIcon(Symbol::minus, text));
+        zoomIn_->setIcon(symbolIcon(Symbol::plus, text));
+    }
+    setTextIfChanged(duration_, QString::asprintf("%.2f", 1.0 / engine.speed));
+    {
+        const QSignalBlocker blocker(speed_);
+        speed_->setValue(static_cast<int>(std::lround(100.0 / engine.speed)));
+    }
+    {
+        const QSignalBlocker blocker(wrap_);
+        wrap_->setChecked(engine.wrap);
+    }
+    wrap_->setEnabled(engine.borders);
+    setTextIfChanged(status_, store_.message);
+}

@@ -1,0 +1,77 @@
+#include "PatternRow.h"
+
+#include <QPainter>
+
+#include "PanelStyle.h"
+#include "PatternPreview.h"
+#include "ThemeColors.h"
+
+namespace {
+constexpr double currentTint = 0.12;
+constexpr double plainTint = 0.035;
+constexpr int textGap = 10;  // between the thumbnail and the text
+
+const QFont& nameFont() {
+    static const QFont font = panelFont(12, QFont::DemiBold);
+    return font;
+}
+
+const QFont& detailFont() {
+    static const QFont font = panelFont(10);
+    return font;
+}
+}  // namespace
+
+PatternRow::PatternRow(LifePattern pattern, QString subtitle, QWidget* parent)
+    : QAbstractButton(parent), pattern_(std::move(pattern)), subtitle_(std::move(subtitle)) {
+    const QString name = QString::fromStdString(pattern_.name);
+    setText(name);
+    setAccessibleName(name);
+    setAccessibleDescription(subtitle_);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void PatternRow::setLook(const Palette& palette, bool current) {
+    if (palette == palette_ && current == current_) return;
+    palette_ = palette;
+    current_ = current;
+    update();
+}
+
+QSize PatternRow::sizeHint() const {
+    return {2 * margin + thumbnail.width() + textGap + 120, 2 * margin + thumbnail.height()};
+}
+
+void PatternRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor alive = themeColor(palette_.alive);
+    const QColor text = themeColor(palette_.text);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(current_ ? withOpacity(alive, currentTint) : withOpacity(text, plainTint));
+    painter.drawRoundedRect(QRectF(rect()), corner, corner);
+    if (hasFocus()) {
+        painter.setPen(QPen(withOpacity(alive, 0.6), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner - 1, corner - 1);
+    }
+
+    const QRectF preview(margin, (height() - thumbnail.height()) / 2.0, thumbnail.width(), thumbnail.height());
+    drawPatternPreview(painter, preview, pattern_.rows, alive);
+
+    const int textLeft = margin + thumbnail.width() + textGap;
+    const int textWidth = width() - textLeft - margin;
+    const QFontMetrics nameMetrics(nameFont());
+    const QFontMetrics detailMetrics(detailFont());
+    const int textTop = (height() - nameMetrics.height() - detailMetrics.height()) / 2;
+    painter.setPen(text);
+    painter.setFont(nameFont());
+    painter.drawText(QRect(textLeft, textTop, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     nameMetrics.elidedText(QString::fromStdString(pattern_.name), Qt::ElideRight, textWidth));
+    painter.setPen(palette().color(secondaryTextRole));
+    painter.setFont(detailFont());
+    painter.drawText(QRect(textLeft, textTop + nameMetrics.height(), textWidth, detailMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     detailMetrics.elidedText(subtitle_, Qt::ElideRight, textWidth));
+}

@@ -1,0 +1,39 @@
+// One entry of the pattern list: the pattern's thumbnail beside its name and a short
+// line below it, on a rounded background that is tinted while the board carries the
+// pattern's name. One button paints it all, so the entry is one control to the
+// keyboard and to accessibility.
+#pragma once
+
+#include <QAbstractButton>
+#include <string>
+#include <vector>
+
+#include "LifePattern.h"
+#include "Palette.h"
+
+class PatternRow : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    static constexpr int margin = 10;
+    static constexpr double corner = 10;
+    static constexpr QSize thumbnail{42, 38};
+
+    // `subtitle` is the line under the name: the detail text, or "Saved".
+    PatternRow(LifePattern pattern, QString subtitle, QWidget* parent = nullptr);
+
+    const LifePattern& pattern() const { return pattern_; }
+    void setLook(const Palette& palette, bool current);
+    bool current() const { return current_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LifePattern pattern_;
+    QString subtitle_;
+    Palette palette_ = Palette::forName(u"Dark");
+    bool current_ = false;
+};

@@ -1,0 +1,121 @@
+#include "PopulationGraph.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "ThemeColors.h"
+
+namespace {
+constexpr auto titleText = "Live cells over time";
+constexpr auto helpText =
+    "Live-cell trend over the latest 2,048 generations. Edits update the current point; "
+    "Back and Undo restore earlier history.";
+constexpr double cornerRadius = 12;
+constexpr int margin = 12;
+constexpr int titleGap = 8;
+constexpr double lineWidth = 2;
+constexpr double dotDiameter = 6;
+
+QFont titleFont() {
+    QFont font;
+    font.setPixelSize(10);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+// Gives the chart its accessibility value; the chart has no children to expose.
+class PopulationGraphAccessible : public QAccessibleWidget {
+public:
+    explicit PopulationGraphAccessible(PopulationGraph* graph) : QAccessibleWidget(graph, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return populationSummary(static_cast<PopulationGraph*>(widget())->values());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("PopulationGraph") && object && object->isWidgetType()) {
+        return new PopulationGraphAccessible(static_cast<PopulationGraph*>(object));
+    }
+    return nullptr;
+}
+}  // namespace
+
+QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area) {
+    const std::vector<int64_t> series = values.empty() ? std::vector<int64_t>{0} : values;
+    const auto largest = static_cast<double>(*std::max_element(series.begin(), series.end()));
+    // At least 1, so that an all-zero series lies flat along the bottom.
+    const double top = std::max(1.12 * largest, 1.0);
+    const double usableWidth = std::max(area.width() - 2 * populationPlotInset, 0.0);
+    const double usableHeight = std::max(area.height() - 2 * populationPlotInset, 0.0);
+    const auto lastIndex = static_cast<double>(std::max<size_t>(series.size() - 1, 1));
+
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(series.size()));
+    for (size_t i = 0; i < series.size(); ++i) {
+        const double x = populationPlotInset + usableWidth * static_cast<double>(i) / lastIndex;
+        const double y = populationPlotInset + usableHeight * (1 - static_cast<double>(series[i]) / top);
+        points.append({x, y});
+    }
+    return points;
+}
+
+QString populationSummary(const std::vector<int64_t>& values) {
+    const int64_t current = values.empty() ? 0 : values.back();
+    return QStringLiteral("%1 live cells; %2 recorded generations").arg(current).arg(values.size());
+}
+
+PopulationGraph::PopulationGraph(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(factoryInstalled);
+    setAccessibleName(titleText);
+    setToolTip(helpText);
+    const int titleHeight = QFontMetrics(titleFont()).height();
+    setFixedHeight(margin + titleHeight + titleGap + plotHeight + margin);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void PopulationGraph::setSeries(std::vector<int64_t> values, const Palette& palette) {
+    if (values == values_ && palette == palette_) return;
+    values_ = std::move(values);
+    palette_ = palette;
+    update();
+    QAccessibleValueChangeEvent event(this, populationSummary(values_));
+    QAccessible::updateAccessibility(&event);
+}
+
+QRectF PopulationGraph::plotArea() const {
+    return QRectF(margin, height() - margin - plotHeight, width() - 2 * margin, plotHeight);
+}
+
+void PopulationGraph::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(themeColor(palette_.panel));
+    painter.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+
+    painter.setFont(titleFont());
+    painter.setPen(themeColor(palette_.muted));
+    const int titleHeight = painter.fontMetrics().height();
+    painter.drawText(QRect(margin, margin, width() - 2 * margin, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     titleText);
+
+    const QRectF area = plotArea();
+    const QPolygonF points = populationPlot(values_, area.size()).translated(area.topLeft());
+    const QColor alive = themeColor(palette_.alive);
+    QPen pen(alive, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setMiterLimit(10);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(points);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(alive);
+    const QPointF end = points.back();
+    painter.drawEllipse(QRectF(end.x() - dotDiameter / 2, end.y() - dotDiameter / 2, dotDiameter, dotDiameter));
+}

@@ -1,0 +1,45 @@
+// The small chart of live cells per generation in the side panel. It draws whatever
+// series and palette it was last given (the engine's population series, at most 2,048
+// entries); the plot geometry is a pure function so it is tested without painting.
+#pragma once
+
+#include <QPolygonF>
+#include <QSizeF>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "Palette.h"
+
+// Keeps the stroke and the end dot inside the plot area.
+inline constexpr double populationPlotInset = 3;
+
+// One point per entry, spread evenly from the left edge to the right edge; the largest
+// value sits at 1 / 1.12 of the usable height. An empty series plots as a single zero.
+QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area);
+
+// The chart's accessibility value: the current count and how many generations the
+// series holds, in plain digits.
+QString populationSummary(const std::vector<int64_t>& values);
+
+class PopulationGraph : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int plotHeight = 44;
+
+    explicit PopulationGraph(QWidget* parent = nullptr);
+
+    void setSeries(std::vector<int64_t> values, const Palette& palette);
+
+    const std::vector<int64_t>& values() const { return values_; }
+    // Where the curve is drawn, in widget coordinates.
+    QRectF plotArea() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<int64_t> values_;
+    Palette palette_ = Palette::forName(u"Dark");
+};

@@ -1,0 +1,74 @@
+#include "RootView.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "AppDelegate.h"
+#include "LifeCanvas.h"
+#include "LifeStore.h"
+#include "MainArea.h"
+#include "PopupView.h"
+#include "SidePanel.h"
+#include "ThemeColors.h"
+#include "TourSpotlight.h"
+
+RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent)
+    : QWidget(parent), store_(store), delegate_(delegate) {
+    // One style everywhere, so that the theme's palette looks the same on every desktop.
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+    applyTheme();
+    setMinimumSize(minimumContentSize);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    side_ = new SidePanel(store_, anchors_);
+    main_ = new MainArea(store_, board, anchors_);
+    row->addWidget(side_);
+    row->addWidget(main_, 1);
+    spotlight_ = new TourSpotlight(store_, anchors_, this);
+    popup_ = new PopupView(store_, anchors_, this);
+
+    connect(&store_, &LifeStore::changed, this, &RootView::refresh);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { store_.persist(); });
+    refresh();
+}
+
+void RootView::refresh() {
+    applyTheme();
+    side_->refresh();
+    main_->refresh();
+    spotlight_->refresh();
+    popup_->refresh();
+}
+
+void RootView::applyTheme() {
+    if (appliedTheme_ == store_.theme) return;
+    appliedTheme_ = store_.theme;
+    QApplication::setPalette(widgetPalette(store_.palette, store_.theme == QLatin1String("Dark")));
+    update();
+}
+
+void RootView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    delegate_.store = &store_;
+    QTimer::singleShot(firstTourDelay, &store_, [store = &store_] { store->firstTour(); });
+}
+
+void RootView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    spotlight_->refresh();
+    popup_->refresh();
+}
+
+void RootView::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), themeColor(store_.palette.background));
+}

@@ -1,0 +1,49 @@
+// The content of the main window: the side panel beside the main area with the board,
+// the tour's spotlight over both, and the dialog over everything while one is open.
+// It re-reads the store on every change, applies the theme to every widget, and keeps
+// no state of its own. The store, the board view and the application delegate must
+// outlive it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "TourAnchors.h"
+
+class AppDelegate;
+class LifeCanvas;
+class LifeStore;
+class MainArea;
+class PopupView;
+class SidePanel;
+class TourSpotlight;
+
+class RootView : public QWidget {
+public:
+    static constexpr QSize minimumContentSize{1040, 800};
+    static constexpr int firstTourDelay = 500;  // milliseconds after the first show
+
+    RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent = nullptr);
+
+    const TourAnchors& anchors() const { return anchors_; }
+    PopupView* popup() const { return popup_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+    void applyTheme();
+
+    LifeStore& store_;
+    AppDelegate& delegate_;
+    TourAnchors anchors_;
+    SidePanel* side_ = nullptr;
+    MainArea* main_ = nullptr;
+    TourSpotlight* spotlight_ = nullptr;
+    PopupView* popup_ = nullptr;
+    QString appliedTheme_;  // the theme the widget palette was built for
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,250 @@
+#include "SidePanel.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "BoardQueries.h"
+#include "Icons.h"
+#include "LifeStore.h"
+#include "PanelStyle.h"
+#include "PatternRow.h"
+#include "ThemeColors.h"
+#include "TourAnchors.h"
+
+namespace {
+constexpr int margin = 18;
+constexpr int titleTopMargin = 12;
+constexpr int boxMargin = 14;
+constexpr double randomBoxCorner = 12;
+constexpr double randomBoxTint = 0.05;
+constexpr int iconSize = 40;
+
+constexpr auto appName = "Diveved";
+constexpr auto appVersion = "v3.0";
+constexpr auto libraryHeading = "PATTERN LIBRARY";
+constexpr auto savedSubtitle = "Saved";
+constexpr auto savedCategory = "Saved";
+constexpr auto savedDetail = "Place your saved pattern.";
+constexpr auto densityLabel = "Random %: %1";
+constexpr auto randomNote = "Fills the specified amount of the grid randomly";
+constexpr auto rulesHeading = "Rules";
+constexpr auto rulesSentence =
+    "Dead cells are born with %1 neighbors. Live cells survive with %2–%3. Everything else fades.";
+
+QPushButton* bordered(const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+}  // namespace
+
+SidePanel::SidePanel(LifeStore& store, TourAnchors& anchors, QWidget* parent) : QWidget(parent), store_(store) {
+    setFixedWidth(panelWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(10);
+    column->addWidget(buildTitle());
+    column->addWidget(panelLabel(libraryHeading, panelFont(10, QFont::DemiBold, 2), true));
+    column->addWidget(buildPatternList(anchors), 1);
+
+    savePattern_ = bordered(QStringLiteral("Save to Pattern Library"));
+    connect(savePattern_, &QPushButton::clicked, this, [this] { store_.savePattern(); });
+    anchors.mark(savePattern_, QStringLiteral("Save to Pattern Library"));
+    column->addWidget(savePattern_);
+
+    auto* themeRow = new QHBoxLayout;
+    themeRow->addWidget(panelLabel(QStringLiteral("Theme"), panelFont(12)));
+    theme_ = new QComboBox;
+    theme_->addItems(themeNames());
+    theme_->setAccessibleName(QStringLiteral("Theme"));
+    connect(theme_, &QComboBox::activated, this, [this](int index) { store_.setTheme(theme_->itemText(index)); });
+    anchors.mark(theme_, QStringLiteral("Theme"));
+    themeRow->addWidget(theme_, 1);
+    auto* help = new QPushButton(QStringLiteral("Help"));
+    connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
+    anchors.mark(help, QStringLiteral("Help"));
+    themeRow->addWidget(help);
+    column->addLayout(themeRow);
+
+    column->addWidget(buildRandomFill(anchors));
+    column->addWidget(buildRules(anchors));
+    column->addWidget(buildCanvasFiles(anchors));
+    refresh();
+}
+
+QWidget* SidePanel::buildTitle() {
+    auto* title = new QWidget;
+    auto* row = new QHBoxLayout(title);
+    row->setContentsMargins(0, titleTopMargin, 0, 0);
+    auto* icon = new QLabel;
+    icon->setPixmap(applicationIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
+    icon->setFixedSize(iconSize, iconSize);
+    icon->setScaledContents(true);
+    row->addWidget(icon);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(0);
+    names->addWidget(panelLabel(appName, panelFont(14, QFont::Bold)));
+    names->addWidget(panelLabel(appVersion, panelFont(10), true));
+    row->addLayout(names);
+    row->addStretch();
+    return title;
+}
+
+QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
+    auto* rows = new QWidget;
+    rows->setAutoFillBackground(false);
+    patternRows_ = new QVBoxLayout(rows);
+    patternRows_->setContentsMargins(0, 0, 0, 0);
+    patternRows_->setSpacing(6);
+    for (const LifePattern& pattern : patterns()) {
+        auto* row = new PatternRow(pattern, QString::fromStdString(pattern.detail));
+        row->setToolTip(QString::fromStdString(pattern.detail));
+        connect(row, &PatternRow::clicked, this, [this, row] { store_.pattern(row->pattern()); });
+        patternRows_->addWidget(row);
+        builtInRows_.push_back(row);
+    }
+    patternRows_->addStretch();
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(rows);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    rows->setAttribute(Qt::WA_TranslucentBackground);
+    scroll->setAccessibleName(QStringLiteral("Pattern Library"));
+    anchors.mark(scroll, QStringLiteral("Pattern Library"));
+    return scroll;
+}
+
+QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
+    randomBox_ = new RoundedBox(randomBoxCorner);
+    auto* box = new QVBoxLayout(randomBox_);
+    box->setContentsMargins(boxMargin, boxMargin, boxMargin, boxMargin);
+    box->setSpacing(6);
+
+    auto* stepper = new QWidget;
+    auto* stepperRow = new QHBoxLayout(stepper);
+    stepperRow->setContentsMargins(0, 0, 0, 0);
+    density_ = panelLabel({}, panelFont(11));
+    stepperRow->addWidget(density_, 1);
+    fewer_ = new QToolButton;
+    fewer_->setAccessibleName(QStringLiteral("Decrease random %"));
+    fewer_->setAutoRepeat(true);
+    connect(fewer_, &QToolButton::clicked, this, [this] { store_.setDensity(std::max<int64_t>(store_.density - 1, 0)); });
+    more_ = new QToolButton;
+    more_->setAccessibleName(QStringLiteral("Increase random %"));
+    more_->setAutoRepeat(true);
+    connect(more_, &QToolButton::clicked, this, [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
+    stepperRow->addWidget(fewer_);
+    stepperRow->addWidget(more_);
+    anchors.mark(stepper, QStringLiteral("Generate"));
+    box->addWidget(stepper);
+
+    auto* note = panelLabel(randomNote, panelFont(10), true);
+    note->setWordWrap(true);
+    box->addWidget(note);
+
+    generate_ = bordered(QStringLiteral("Generate"));
+    connect(generate_, &QPushButton::clicked, this, [this] { store_.random(); });
+    anchors.mark(generate_, QStringLiteral("Generate"));
+    box->addWidget(generate_);
+    return randomBox_;
+}
+
+QWidget* SidePanel::buildRules(TourAnchors& anchors) {
+    auto* rules = new QWidget;
+    auto* box = new QVBoxLayout(rules);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(6);
+    box->addWidget(panelLabel(rulesHeading, panelFont(9, QFont::Bold, 1.5)));
+    rules_ = panelLabel({}, panelFont(11), true);
+    rules_->setWordWrap(true);
+    box->addWidget(rules_);
+    auto* edit = new QPushButton(QStringLiteral("Edit Rules"));
+    connect(edit, &QPushButton::clicked, this, [this] { store_.openRules(); });
+    anchors.mark(edit, QStringLiteral("Edit Rules"));
+    auto* editRow = new QHBoxLayout;
+    editRow->addWidget(edit);
+    editRow->addStretch();
+    box->addLayout(editRow);
+    return rules;
+}
+
+QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
+    auto* files = new QWidget;
+    auto* grid = new QGridLayout(files);
+    grid->setContentsMargins(0, 0, 0, 0);
+    struct File {
+        const char* label;
+        const char* area;
+        void (LifeStore::*command)();
+    };
+    const File buttons[] = {{"Save Canvas", "Save Canvas", &LifeStore::saveCanvas},
+                            {"Load Canvas", "Save Canvas", &LifeStore::loadCanvas},
+                            {"Import", "Export", &LifeStore::open},
+                            {"Export", "Export", &LifeStore::save}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = bordered(buttons[i].label);
+        connect(button, &QPushButton::clicked, this, [this, command = buttons[i].command] { (store_.*command)(); });
+        anchors.mark(button, buttons[i].area);
+        grid->addWidget(button, i / 2, i % 2);
+    }
+    return files;
+}
+
+void SidePanel::refresh() {
+    if (shownUserPatterns_ != store_.userPatterns) rebuildUserRows();
+    const Palette& palette = store_.palette;
+    for (PatternRow* row : builtInRows_) row->setLook(palette, row->pattern().name == store_.engine.name);
+    for (PatternRow* row : userRows_) row->setLook(palette, false);
+
+    savePattern_->setEnabled(hasSelection(store_.engine));
+    const qsizetype themeIndex = themeNames().indexOf(store_.theme);
+    if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(static_cast<int>(themeIndex));
+    density_->setText(QString::fromUtf8(densityLabel).arg(store_.density));
+    fewer_->setEnabled(store_.density > 0);
+    more_->setEnabled(store_.density < 100);
+    randomBox_->setFill(withOpacity(themeColor(palette.text), randomBoxTint));
+    rules_->setText(QString::fromUtf8(rulesSentence)
+                        .arg(store_.engine.birthCount)
+                        .arg(store_.engine.survivalMin)
+                        .arg(store_.engine.survivalMax));
+    refreshIcons();
+    update();
+}
+
+void SidePanel::rebuildUserRows() {
+    for (PatternRow* row : userRows_) row->deleteLater();
+    userRows_.clear();
+    // The stretch at the end keeps the rows packed at the top.
+    const int insertAt = patternRows_->count() - 1;
+    for (const UserPattern& user : store_.userPatterns) {
+        LifePattern pattern{user.name, savedCategory, savedDetail, user.rows};
+        auto* row = new PatternRow(std::move(pattern), savedSubtitle);
+        connect(row, &PatternRow::clicked, this, [this, row] { store_.pattern(row->pattern()); });
+        patternRows_->insertWidget(insertAt + static_cast<int>(userRows_.size()), row);
+        userRows_.push_back(row);
+    }
+    shownUserPatterns_ = store_.userPatterns;
+}
+
+void SidePanel::refreshIcons() {
+    if (iconsTheme_ == store_.theme) return;
+    iconsTheme_ = store_.theme;
+    const QColor text = themeColor(store_.palette.text);
+    fewer_->setIcon(symbolIcon(Symbol::minus, text));
+    more_->setIcon(symbolIcon(Symbol::plus, text));
+    generate_->setIcon(symbolIcon(Symbol::shuffle, text));
+}
+
+void SidePanel::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), themeColor(store_.palette.panel));
+}

@@ -1,0 +1,56 @@
+// The fixed-width column on the left of the main window: the pattern library, the
+// theme and help, random fill, the rules and the canvas files. Every control reads
+// the store on refresh() and acts through a store command.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "UserPattern.h"
+
+class LifeStore;
+class TourAnchors;
+class PatternRow;
+class RoundedBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+class SidePanel : public QWidget {
+public:
+    static constexpr int panelWidth = 252;
+
+    // `store` must outlive the panel; the panel marks its controls in `anchors`.
+    SidePanel(LifeStore& store, TourAnchors& anchors, QWidget* parent = nullptr);
+
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* buildTitle();
+    QWidget* buildPatternList(TourAnchors& anchors);
+    QWidget* buildRandomFill(TourAnchors& anchors);
+    QWidget* buildRules(TourAnchors& anchors);
+    QWidget* buildCanvasFiles(TourAnchors& anchors);
+    void rebuildUserRows();
+    void refreshIcons();
+
+    LifeStore& store_;
+    QVBoxLayout* patternRows_ = nullptr;
+    std::vector<PatternRow*> builtInRows_;
+    std::vector<PatternRow*> userRows_;
+    std::vector<UserPattern> shownUserPatterns_;  // what userRows_ were built from
+    QPushButton* savePattern_ = nullptr;
+    QComboBox* theme_ = nullptr;
+    QLabel* density_ = nullptr;
+    QToolButton* fewer_ = nullptr;
+    QToolButton* more_ = nullptr;
+    QPushButton* generate_ = nullptr;
+    RoundedBox* randomBox_ = nullptr;
+    QLabel* rules_ = nullptr;
+    QString iconsTheme_;  // the theme the symbol icons were drawn for
+};

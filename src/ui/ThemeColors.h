@@ -1,0 +1,20 @@
+// Turns the store's palette into what Qt paints with: single colours, and the widget
+// palette that gives every standard control the theme's colours (dark or light).
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QStringView>
+
+#include "Palette.h"
+
+QColor themeColor(QStringView entry);
+
+// `color` with its opacity scaled, for the translucent fills and outlines of the panels.
+QColor withOpacity(QColor color, double opacity);
+
+QPalette widgetPalette(const Palette& palette, bool dark);
+
+// Secondary text (notes, captions, small labels) uses the placeholder role of the
+// widget palette, which widgetPalette() sets to the text colour at reduced strength.
+inline constexpr QPalette::ColorRole secondaryTextRole = QPalette::PlaceholderText;

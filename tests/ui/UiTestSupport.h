@@ -1,0 +1,92 @@
+// What the main-view tests share: one QApplication for the process, and a window's
+// content built the way the application builds it (a store, the board view and the
+// main view), with a tour of two steps and empty session and library folders.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "AppDelegate.h"
+#include "LifeCanvas.h"
+#include "LifeStore.h"
+#include "MainWindow.h"
+#include "QtHost.h"
+#include "RootView.h"
+#include "TestApplication.h"
+
+
+// Empties the session and library folders that the test runner points the store to.
+// Refuses to run without them, so a test can never touch the user's own files.
+inline void emptyTestFolders() {
+    for (const char* variable : {"LIFE_SESSION_DIR", "LIFE_DATA_DIR"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        ASSERT_FALSE(folder.isEmpty()) << variable << " must name a scratch folder";
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+}
+
+inline constexpr char twoStepTour[] =
+    R"([{"title":"History","area":"Undo","text":"Undo with {MOD}-Z."},)"
+    R"({"title":"The board","area":"Canvas","text":"Draw here."}])";
+
+// The window as the application builds it: the store with its Qt host, the main
+// window with its board view, and the main view as the window's content.
+struct MainView {
+    explicit MainView(QByteArrayView tour = twoStepTour)
+        : store(&host, BundleInfo{}, tour), window(store, host),
+          root(*new RootView(store, window.canvas(), delegate)), board(window.canvas()) {
+        window.setContentWidget(&root);
+    }
+
+    // The visible button with this text inside `within` (the whole view by default).
+    QAbstractButton* button(const QString& text, QWidget* within = nullptr) const {
+        for (auto* candidate : (within ? within : &root)->findChildren<QAbstractButton*>()) {
+            if (candidate->text() == text && candidate->isVisibleTo(&root)) return candidate;
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return nullptr;
+    }
+
+    bool showsLabel(const QString& text) const {
+        for (auto* label : root.findChildren<QLabel*>()) {
+            if (label->text() == text && label->isVisibleTo(&root)) return true;
+        }
+        return false;
+    }
+
+    void click(const QString& text, QWidget* within = nullptr) const {
+        QAbstractButton* target = button(text, within);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+
+    QtHost host;
+    LifeStore store;
+    AppDelegate delegate;
+    MainWindow window;
+    RootView& root;  // owned by the window
+    LifeCanvas& board;
+};
+
+class MainViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testApplication();
+        emptyTestFolders();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        view = std::make_unique<MainView>();
+        // The tour offered at first start would cover the controls under test.
+        view->store.preferences.tour_seen = true;
+        view->window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view->window));
+    }
+
+    std::unique_ptr<MainView> view;
+};
