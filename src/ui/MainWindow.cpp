@@ -51,6 +51,13 @@ MainWindow::MainWindow(LifeStore& store, QtHost& host)
     updateActions();
 }
 
+MainWindow::~MainWindow() {
+    // Destroying the widgets below moves the focus, and the application announces that
+    // while this object is already half gone.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(&store_, nullptr, this, nullptr);
+}
+
 void MainWindow::setContentWidget(QWidget* content) {
     std::unique_ptr<QWidget> previous(takeCentralWidget());
     setCentralWidget(content);

@@ -19,6 +19,7 @@ public:
     // Creates the board view and hands it to `host` as the store's board. `store` and
     // `host` must outlive the window.
     MainWindow(LifeStore& store, QtHost& host);
+    ~MainWindow() override;
 
     // Shows `content` below the menus, replacing what was there; the window owns it.
     // `content` must hold the board view, canvas(), which is kept.

@@ -16,6 +16,8 @@
 
 namespace {
 
+const QByteArrayView noTour("[]");  // a tour without steps
+
 class FakeHost : public LifeHost {
 public:
     BoardView* board() override { return view; }
@@ -41,7 +43,7 @@ protected:
     void SetUp() override {
         qputenv("LIFE_SESSION_DIR", session.path().toUtf8());
         qputenv("LIFE_DATA_DIR", library.path().toUtf8());
-        store = std::make_unique<LifeStore>(&host, BundleInfo{}, QByteArrayView{});
+        store = std::make_unique<LifeStore>(&host, BundleInfo{}, noTour);
         canvas = std::make_unique<LifeCanvas>(*store);
         host.view = canvas.get();
         canvas->resize(960, 600);

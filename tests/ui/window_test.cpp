@@ -18,6 +18,8 @@
 
 namespace {
 
+const QByteArrayView noTour("[]");  // a tour without steps
+
 // Every test starts from empty session and library folders.
 class FreshFolders : public ::testing::Test {
 protected:
@@ -55,7 +57,7 @@ class WindowTest : public FreshFolders {
 protected:
     void SetUp() override {
         FreshFolders::SetUp();
-        store = std::make_unique<LifeStore>(&host, BundleInfo{}, QByteArrayView{});
+        store = std::make_unique<LifeStore>(&host, BundleInfo{}, noTour);
         window = std::make_unique<MainWindow>(*store, host);
     }
 
@@ -68,7 +70,7 @@ TEST_F(WindowTest, TitleComesFromTheInformationEntryOrTheDefault) {
     EXPECT_EQ(window->windowTitle(), "Diveved v3.0");
     BundleInfo info;
     info.title = "Lab bench";
-    LifeStore titled(&host, info, QByteArrayView{});
+    LifeStore titled(&host, info, noTour);
     EXPECT_EQ(MainWindow(titled, host).windowTitle(), "Lab bench");
 }
 
