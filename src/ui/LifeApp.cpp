@@ -4,18 +4,21 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 
+#include "Icons.h"
 #include "LifeStore.h"
 #include "MainWindow.h"
+#include "RootView.h"
 
 LifeApp::LifeApp() {
     QGuiApplication::setApplicationName(QStringLiteral("Diveved"));
     QGuiApplication::setApplicationVersion(QStringLiteral("3.0"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QGuiApplication::setWindowIcon(applicationIcon());
     store_ = std::make_unique<LifeStore>(&host_);
-    delegate_.store = store_.get();
     window_ = std::make_unique<MainWindow>(*store_, host_);
     host_.setWindowAppearance(rgbColor(store_->palette.background), store_->theme == u"Dark");
+    window_->setContentWidget(new RootView(*store_, window_->canvas(), delegate_));
     connect(&host_, &QtHost::quitApproved, this, &LifeApp::quitApproved);
     connect(window_.get(), &MainWindow::quitRequested, this, &LifeApp::requestQuit);
     connect(qApp, &QCoreApplication::aboutToQuit, store_.get(), [this] { store_->persist(); });

@@ -37,8 +37,6 @@ QList<QKeySequence> quitShortcuts() {
 MainWindow::MainWindow(LifeStore& store, QtHost& host)
     : store_(store), host_(host), canvas_(new LifeCanvas(store)) {
     setWindowTitle(store.info().title.value_or(QString::fromLatin1(defaultTitle)));
-    resize(defaultWindowSize);
-    setMinimumSize(minimumWindowSize);
     host_.setWindow(this);
     host_.setBoard(canvas_);
     setContentWidget(canvas_);
@@ -46,6 +44,9 @@ MainWindow::MainWindow(LifeStore& store, QtHost& host)
     addFileMenu();
     addEditMenu();
     addSimulationMenu();
+    const QSize menus(0, menuBar()->sizeHint().height());
+    setMinimumSize(minimumContentSize + menus);
+    resize(defaultContentSize + menus);
     connect(&store_, &LifeStore::changed, this, &MainWindow::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateActions);
     updateActions();

@@ -13,8 +13,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr QSize defaultWindowSize{1220, 800};
-    static constexpr QSize minimumWindowSize{1040, 800};
+    // Sizes of the content below the menus.
+    static constexpr QSize defaultContentSize{1220, 800};
+    static constexpr QSize minimumContentSize{1040, 800};
 
     // Creates the board view and hands it to `host` as the store's board. `store` and
     // `host` must outlive the window.

@@ -7,31 +7,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPalette>
-#include <QStyle>
 
 namespace {
 
 const char* const jsonFilter = "JSON files (*.json)";
-
-// Fusion's own palette is light; this is its dark counterpart.
-QPalette darkPalette() {
-    const QColor window(45, 45, 45), base(30, 30, 30), text(230, 230, 230), disabled(128, 128, 128);
-    QPalette palette(text, window, window.lighter(150), window.darker(150), window.darker(120),
-                     text, base);
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::AlternateBase, window);
-    palette.setColor(QPalette::ToolTipBase, window);
-    palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::Button, window);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, QColor(100, 160, 255));
-    palette.setColor(QPalette::PlaceholderText, disabled);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, disabled);
-    return palette;
-}
 
 }  // namespace
 
@@ -79,12 +58,14 @@ void QtHost::sendToTextField(TextAction action) {
     }
 }
 
-void QtHost::setWindowAppearance(Rgb background, bool dark) {
-    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
-    if (!window_) return;
-    QPalette palette = window_->palette();
+// Light or dark reaches every widget through the main view, which builds the whole
+// widget palette from the theme on the same change; the host sets the window colour.
+// Application-wide, because a palette set on the window would stop later application
+// palettes from reaching the widgets inside it.
+void QtHost::setWindowAppearance(Rgb background, bool) {
+    QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, QColor(background.r, background.g, background.b));
-    window_->setPalette(palette);
+    QApplication::setPalette(palette);
 }
 
 void QtHost::replyToQuit(bool quit) {

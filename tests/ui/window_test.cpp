@@ -74,9 +74,12 @@ TEST_F(WindowTest, TitleComesFromTheInformationEntryOrTheDefault) {
     EXPECT_EQ(MainWindow(titled, host).windowTitle(), "Lab bench");
 }
 
-TEST_F(WindowTest, OpensAtTheDefaultSizeAndNoSmallerThanTheMinimum) {
-    EXPECT_EQ(window->size(), QSize(1220, 800));
-    EXPECT_EQ(window->minimumSize(), QSize(1040, 800));
+TEST_F(WindowTest, ContentOpensAtTheDefaultSizeAndNoSmallerThanTheMinimum) {
+    activate(*window);
+    EXPECT_EQ(window->centralWidget()->size(), QSize(1220, 800));
+    window->resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(window->centralWidget()->size(), QSize(1040, 800));
 }
 
 TEST_F(WindowTest, MenusOfferEveryCommandWithItsShortcut) {
@@ -205,7 +208,16 @@ TEST_F(WindowTest, ClosingWithUnsavedChangesWaitsForTheAnswer) {
     EXPECT_FALSE(window->isVisible());
 }
 
-class AppTest : public FreshFolders {};
+// The whole application, with the guided tour already seen so that it does not open.
+class AppTest : public FreshFolders {
+protected:
+    void SetUp() override {
+        FreshFolders::SetUp();
+        QFile preferences(library.filePath("preferences.json"));
+        ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+        preferences.write(R"({"theme":"Dark","tour_seen":true})");
+    }
+};
 
 TEST_F(AppTest, QuitWaitsForTheAnswerWhenThereAreUnsavedChanges) {
     LifeApp app;
