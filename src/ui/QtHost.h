@@ -16,7 +16,7 @@ class QtHost : public QObject, public LifeHost {
     Q_OBJECT
 
 public:
-    // The window the file choosers belong to and whose colours follow the theme.
+    // The window the file choosers belong to.
     void setWindow(QWidget* window) { window_ = window; }
     void setBoard(LifeCanvas* board) { board_ = board; }
 
