@@ -1,6 +1,7 @@
 #include "PatternRow.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "PanelStyle.h"
 #include "PatternPreview.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr double currentTint = 0.12;
 constexpr double plainTint = 0.035;
 constexpr int textGap = 10;  // between the thumbnail and the text
+constexpr int detailLines = 2;
 
 const QFont& nameFont() {
     static const QFont font = panelFont(12, QFont::DemiBold);
@@ -40,7 +42,8 @@ void PatternRow::setLook(const Palette& palette, bool current) {
 }
 
 QSize PatternRow::sizeHint() const {
-    return {2 * margin + thumbnail.width() + textGap + 120, 2 * margin + thumbnail.height()};
+    const int textHeight = QFontMetrics(nameFont()).height() + detailLines * QFontMetrics(detailFont()).height();
+    return {2 * margin + thumbnail.width() + textGap + 120, 2 * margin + std::max(thumbnail.height(), textHeight)};
 }
 
 void PatternRow::paintEvent(QPaintEvent*) {
@@ -64,14 +67,16 @@ void PatternRow::paintEvent(QPaintEvent*) {
     const int textWidth = width() - textLeft - margin;
     const QFontMetrics nameMetrics(nameFont());
     const QFontMetrics detailMetrics(detailFont());
-    const int textTop = (height() - nameMetrics.height() - detailMetrics.height()) / 2;
+    const QRect detail = detailMetrics.boundingRect(QRect(0, 0, textWidth, detailLines * detailMetrics.height()),
+                                                    Qt::TextWordWrap, subtitle_);
+    const int detailHeight = std::min(detail.height(), detailLines * detailMetrics.height());
+    const int textTop = (height() - nameMetrics.height() - detailHeight) / 2;
     painter.setPen(text);
     painter.setFont(nameFont());
     painter.drawText(QRect(textLeft, textTop, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      nameMetrics.elidedText(QString::fromStdString(pattern_.name), Qt::ElideRight, textWidth));
     painter.setPen(palette().color(secondaryTextRole));
     painter.setFont(detailFont());
-    painter.drawText(QRect(textLeft, textTop + nameMetrics.height(), textWidth, detailMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     detailMetrics.elidedText(subtitle_, Qt::ElideRight, textWidth));
+    painter.drawText(QRect(textLeft, textTop + nameMetrics.height(), textWidth, detailHeight),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, subtitle_);
 }

@@ -386,8 +386,11 @@ void PopupView::applyTheme() {
 }
 
 void PopupView::placePanel() {
-    panel_->adjustSize();
-    const QSize size = panel_->sizeHint().expandedTo(QSize(panelWidth, 0));
+    // Wrapped texts are as tall as the panel's fixed width makes them.
+    panel_->layout()->activate();
+    const int panelHeight =
+        panel_->hasHeightForWidth() ? panel_->heightForWidth(panelWidth) : panel_->sizeHint().height();
+    const QSize size(panelWidth, panelHeight);
     const int x = (width() - size.width()) / 2;
     // Like a sheet, the panel hangs from the top; during the tour it moves out of the
     // way of the controls being shown.

@@ -49,9 +49,11 @@ void RootView::refresh() {
 }
 
 void RootView::applyTheme() {
-    if (appliedTheme_ == store_.theme) return;
-    appliedTheme_ = store_.theme;
-    QApplication::setPalette(widgetPalette(store_.palette, store_.theme == QLatin1String("Dark")));
+    // Compared with what the application has rather than remembered: the window's
+    // background is also set through the store's host, in an order we do not control.
+    const QPalette wanted = widgetPalette(store_.palette, store_.theme == QLatin1String("Dark"));
+    if (QApplication::palette() == wanted) return;
+    QApplication::setPalette(wanted);
     update();
 }
 

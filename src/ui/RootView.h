@@ -44,6 +44,5 @@ private:
     MainArea* main_ = nullptr;
     TourSpotlight* spotlight_ = nullptr;
     PopupView* popup_ = nullptr;
-    QString appliedTheme_;  // the theme the widget palette was built for
     bool shownBefore_ = false;
 };

@@ -99,7 +99,6 @@ QWidget* SidePanel::buildTitle() {
 
 QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     auto* rows = new QWidget;
-    rows->setAutoFillBackground(false);
     patternRows_ = new QVBoxLayout(rows);
     patternRows_->setContentsMargins(0, 0, 0, 0);
     patternRows_->setSpacing(6);
@@ -117,8 +116,9 @@ QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list shows the panel's colour through it (setWidget() turns filling on).
     scroll->viewport()->setAutoFillBackground(false);
-    rows->setAttribute(Qt::WA_TranslucentBackground);
+    rows->setAutoFillBackground(false);
     scroll->setAccessibleName(QStringLiteral("Pattern Library"));
     anchors.mark(scroll, QStringLiteral("Pattern Library"));
     return scroll;

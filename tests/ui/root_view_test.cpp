@@ -152,7 +152,9 @@ TEST_F(RootViewTest, ThemePickerRecoloursEveryWidget) {
     while (picker->currentIndex() < light) QTest::keyClick(picker, Qt::Key_Down);
     EXPECT_EQ(view->store.theme, "Light");
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor("#FFFFFF"));
+    QCoreApplication::processEvents();  // a palette change may reach the widgets as a posted event
     EXPECT_EQ(view->button("Clear")->palette().color(QPalette::ButtonText), QColor("#000000"));
+    EXPECT_EQ(view->root.palette().color(QPalette::Window), QColor("#FFFFFF"));
 }
 
 }  // namespace
