@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "JsonReader.h"
+
 namespace {
 
 constexpr char prefix[] = "life-pattern:";
@@ -27,7 +29,7 @@ std::optional<std::vector<std::string>> clipboardRows(const QString& text) {
     const QByteArray json = text.sliced(qsizetype(sizeof prefix - 1)).toUtf8();
     simdjson::dom::parser parser;
     simdjson::dom::array array;
-    if (parser.parse(json.data(), size_t(json.size())).get_array().get(array)) return {};
+    if (parseBytes(parser, {json.data(), size_t(json.size())}).get_array().get(array)) return {};
     if (array.size() < 1 || array.size() > rowLimit) return {};
     std::vector<std::string> rows;
     for (auto element : array) {

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include "JsonReader.h"
+
 namespace {
 
 std::optional<QString> stringMember(simdjson::dom::element element, std::string_view key) {
@@ -17,7 +19,7 @@ std::optional<QString> stringMember(simdjson::dom::element element, std::string_
 std::vector<TourStep> parseTour(QByteArrayView bytes) {
     simdjson::dom::parser parser;
     simdjson::dom::array array;
-    if (parser.parse(bytes.data(), size_t(bytes.size())).get_array().get(array)) return {};
+    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_array().get(array)) return {};
     std::vector<TourStep> steps;
     for (auto element : array) {
         auto title = stringMember(element, "title");

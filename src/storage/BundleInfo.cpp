@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "StorageFolders.h"
+#include "JsonReader.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::optional<QString> stringEntry(simdjson::dom::object& object, std::string_vi
 BundleInfo BundleInfo::parse(QByteArrayView bytes) {
     simdjson::dom::parser parser;
     simdjson::dom::object object;
-    if (parser.parse(bytes.data(), size_t(bytes.size())).get_object().get(object)) return {};
+    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object)) return {};
     return {stringEntry(object, "LifeQASessionDirectory"),
             stringEntry(object, "LifeQADataDirectory"), stringEntry(object, "LifeQATitle")};
 }

@@ -31,10 +31,16 @@ LifeError jsonError(std::string description) {
     return {jsonErrorDomain, 1, std::move(description)};
 }
 
+simdjson::simdjson_result<simdjson::dom::element> parseBytes(simdjson::dom::parser& parser,
+                                                             std::string_view bytes) {
+    if (bytes.empty()) return simdjson::EMPTY;
+    return parser.parse(bytes.data(), bytes.size());
+}
+
 LifeResult<simdjson::dom::element> parseJson(simdjson::dom::parser& parser,
                                              std::string_view bytes) {
     simdjson::dom::element root;
-    if (const auto error = parser.parse(bytes.data(), bytes.size()).get(root)) {
+    if (const auto error = parseBytes(parser, bytes).get(root)) {
         return LifeResult<simdjson::dom::element>::failure(jsonError(
             std::string("The data is not valid JSON: ") + simdjson::error_message(error)));
     }

@@ -15,6 +15,11 @@ inline constexpr char jsonErrorDomain[] = "JSON";
 
 LifeError jsonError(std::string description);
 
+// simdjson's parse, safe for empty input (which simdjson would copy from a null
+// pointer): every reader parses through this.
+simdjson::simdjson_result<simdjson::dom::element> parseBytes(simdjson::dom::parser& parser,
+                                                             std::string_view bytes);
+
 // Parses one complete JSON text. Refuses text that is not UTF-8, content after the
 // value, numbers beyond a double's range and nesting deeper than the parser allows.
 // The element lives as long as `parser` is neither destroyed nor reused.

@@ -5,12 +5,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "JsonReader.h"
+
 using simdjson::dom::element_type;
 
 std::optional<Preferences> parsePreferences(QByteArrayView bytes) {
     simdjson::dom::parser parser;
     simdjson::dom::object object;
-    if (parser.parse(bytes.data(), size_t(bytes.size())).get_object().get(object)) return {};
+    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object)) return {};
     Preferences preferences;
     for (auto [key, value] : object) {
         if (key == "theme") {

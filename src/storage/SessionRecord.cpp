@@ -5,10 +5,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "JsonReader.h"
+
 std::optional<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
     simdjson::dom::parser parser;
     simdjson::dom::object object;
-    if (parser.parse(bytes.data(), size_t(bytes.size())).get_object().get(object)) return {};
+    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object)) return {};
     SessionRecord record;
     for (auto [key, value] : object) {
         std::string_view text;

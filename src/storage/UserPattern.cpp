@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "PatternRows.h"
+#include "JsonReader.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::optional<std::string> gridRow(simdjson::dom::element element) {
 std::optional<std::vector<UserPattern>> parseUserPatterns(QByteArrayView bytes) {
     simdjson::dom::parser parser;
     simdjson::dom::array array;
-    if (parser.parse(bytes.data(), size_t(bytes.size())).get_array().get(array)) return {};
+    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_array().get(array)) return {};
     std::vector<UserPattern> patterns;
     for (auto element : array) {
         auto pattern = userPattern(element);
@@ -68,7 +69,7 @@ QByteArray userPatternsJson(const std::vector<UserPattern>& patterns) {
 std::optional<UserPattern> parsePatternFile(QByteArrayView bytes) {
     simdjson::dom::parser parser;
     simdjson::dom::object object;
-    if (parser.parse(bytes.data(), size_t(bytes.size())).get_object().get(object)) return {};
+    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object)) return {};
     std::string_view name;
     simdjson::dom::array grid;
     if (object["name"].get_string().get(name) || object["grid"].get_array().get(grid)) return {};

@@ -226,8 +226,9 @@ TEST_F(StoreTest, StoringPatterns) {
             .object());
     EXPECT_EQ(parseUserPatterns(read(sessionFile("patterns.json"))), s.userPatterns);
 
+    const auto stored = s.userPatterns;  // `s` goes with the restart
     start();
-    EXPECT_EQ(store->userPatterns, s.userPatterns);
+    EXPECT_EQ(store->userPatterns, stored);
 }
 
 TEST_F(StoreTest, FailedPatternWriteKeepsThePattern) {
