@@ -62,10 +62,6 @@ QWidget* statistic(const QString& caption, QLabel*& value) {
     column->addWidget(value);
     return box;
 }
-
-void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
 }  // namespace
 
 MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QWidget* parent)

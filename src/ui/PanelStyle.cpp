@@ -21,6 +21,10 @@ QLabel* panelLabel(const QString& text, const QFont& font, bool secondary, QWidg
     return label;
 }
 
+void setTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
 RoundedBox::RoundedBox(double radius, QWidget* parent) : QWidget(parent), radius_(radius) {}
 
 void RoundedBox::setFill(const QColor& fill) {

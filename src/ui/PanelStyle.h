@@ -13,6 +13,10 @@ QFont panelFont(int pixelSize, QFont::Weight weight = QFont::Normal, double trac
 // A label in the given font; `secondary` draws it in the softer secondary text colour.
 QLabel* panelLabel(const QString& text, const QFont& font, bool secondary = false, QWidget* parent = nullptr);
 
+// Sets a label's text only when it differs: the panels re-read the store on every
+// change, many times a second while the simulation runs.
+void setTextIfChanged(QLabel* label, const QString& text);
+
 // A widget that paints itself as a rounded rectangle in a colour that the owner sets;
 // the random-fill box, the rules box and the pattern rows' tints use it.
 class RoundedBox : public QWidget {

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "BoardQueries.h"
 #include "Icons.h"
@@ -185,15 +186,15 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
     struct File {
         const char* label;
         const char* area;
-        void (LifeStore::*command)();
+        std::function<void()> command;
     };
-    const File buttons[] = {{"Save Canvas", "Save Canvas", &LifeStore::saveCanvas},
-                            {"Load Canvas", "Save Canvas", &LifeStore::loadCanvas},
-                            {"Import", "Export", &LifeStore::open},
-                            {"Export", "Export", &LifeStore::save}};
+    const File buttons[] = {{"Save Canvas", "Save Canvas", [this] { store_.saveCanvas(); }},
+                            {"Load Canvas", "Save Canvas", [this] { store_.loadCanvas(); }},
+                            {"Import", "Export", [this] { store_.open(); }},
+                            {"Export", "Export", [this] { store_.save(); }}};
     for (int i = 0; i < 4; ++i) {
         auto* button = bordered(buttons[i].label);
-        connect(button, &QPushButton::clicked, this, [this, command = buttons[i].command] { (store_.*command)(); });
+        connect(button, &QPushButton::clicked, this, buttons[i].command);
         anchors.mark(button, buttons[i].area);
         grid->addWidget(button, i / 2, i % 2);
     }
@@ -209,16 +210,15 @@ void SidePanel::refresh() {
     savePattern_->setEnabled(hasSelection(store_.engine));
     const qsizetype themeIndex = themeNames().indexOf(store_.theme);
     if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(static_cast<int>(themeIndex));
-    density_->setText(QString::fromUtf8(densityLabel).arg(store_.density));
+    setTextIfChanged(density_, QString::fromUtf8(densityLabel).arg(store_.density));
     fewer_->setEnabled(store_.density > 0);
     more_->setEnabled(store_.density < 100);
     randomBox_->setFill(withOpacity(themeColor(palette.text), randomBoxTint));
-    rules_->setText(QString::fromUtf8(rulesSentence)
-                        .arg(store_.engine.birthCount)
-                        .arg(store_.engine.survivalMin)
-                        .arg(store_.engine.survivalMax));
+    setTextIfChanged(rules_, QString::fromUtf8(rulesSentence)
+                                 .arg(store_.engine.birthCount)
+                                 .arg(store_.engine.survivalMin)
+                                 .arg(store_.engine.survivalMax));
     refreshIcons();
-    update();
 }
 
 void SidePanel::rebuildUserRows() {
