@@ -120,7 +120,7 @@ void LifeStore::cancelSave() {
 }
 
 void LifeStore::savePattern() {
-    if (engine.selection().empty()) return;
+    if (!engine.hasSelection()) return;
     entry = newPatternName;
     setSheet(QStringLiteral("pattern"));
 }

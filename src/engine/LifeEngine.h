@@ -81,6 +81,7 @@ struct LifeEngine {
     void unselect();
     bool isSelected(int64_t x, int64_t y) const;
     CellSet selection() const;
+    bool hasSelection() const { return !selected.empty() || !selectedOutside.empty(); }
     void moveCursor(int64_t dx, int64_t dy, bool select);
     void editSelection(int mode);
     void set(int64_t x, int64_t y, bool alive);

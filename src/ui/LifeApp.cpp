@@ -21,7 +21,6 @@ LifeApp::LifeApp() {
     window_->setContentWidget(new RootView(*store_, window_->canvas(), delegate_));
     connect(&host_, &QtHost::quitApproved, this, &LifeApp::quitApproved);
     connect(window_.get(), &MainWindow::quitRequested, this, &LifeApp::requestQuit);
-    connect(qApp, &QCoreApplication::aboutToQuit, store_.get(), [this] { store_->persist(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &LifeApp::askBeforeSessionEnds);
 }
 

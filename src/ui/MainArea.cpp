@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "BoardFrame.h"
-#include "BoardQueries.h"
 #include "CapsuleButton.h"
 #include "Icons.h"
 #include "LifeCanvas.h"
@@ -250,6 +249,7 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     wrap_->setToolTip(QStringLiteral("Connect opposite edges of the canvas"));
     connect(wrap_, &QCheckBox::toggled, this, [this](bool on) {
         store_.changeEngine([on](LifeEngine& engine) { engine.wrap = on; });
+        store_.persist();  // wrap is part of the saved board: keep the autosave current
     });
     row->addWidget(wrap_);
     row->addStretch();
@@ -293,7 +293,7 @@ void MainArea::refresh() {
         const QSignalBlocker blocker(grid_);
         grid_->setChecked(store_.grid);
     }
-    unselect_->setEnabled(hasSelection(engine));
+    unselect_->setEnabled(engine.hasSelection());
     setTextIfChanged(zoom_, store_.zoomLabel);
 
     start_->setText(store_.running ? QStringLiteral("Stop") : QStringLiteral("Start"));

@@ -12,7 +12,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "BoardQueries.h"
 #include "LifeStore.h"
 #include "PanelStyle.h"
 #include "ThemeColors.h"
@@ -363,7 +362,7 @@ void PopupView::buildExport() {
     addText(exportText);
     auto* region = button(QStringLiteral("Export Selected Region"), [this] { store_.exportRegion(); });
     addButtons({button(QStringLiteral("Close"), [this] { store_.dismissSheet(); }), region});
-    update_ = [this, region] { region->setEnabled(hasSelection(store_.engine)); };
+    update_ = [this, region] { region->setEnabled(store_.engine.hasSelection()); };
 }
 
 void PopupView::buildError() {

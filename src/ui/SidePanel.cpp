@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "BoardQueries.h"
 #include "Icons.h"
 #include "LifeStore.h"
 #include "PanelStyle.h"
@@ -207,7 +206,7 @@ void SidePanel::refresh() {
     for (PatternRow* row : builtInRows_) row->setLook(palette, row->pattern().name == store_.engine.name);
     for (PatternRow* row : userRows_) row->setLook(palette, false);
 
-    savePattern_->setEnabled(hasSelection(store_.engine));
+    savePattern_->setEnabled(store_.engine.hasSelection());
     const qsizetype themeIndex = themeNames().indexOf(store_.theme);
     if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(static_cast<int>(themeIndex));
     setTextIfChanged(density_, QString::fromUtf8(densityLabel).arg(store_.density));

@@ -17,8 +17,3 @@ inline QApplication& testApplication() {
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
-
-// Fontconfig keeps a few allocations for the process's lifetime; they are not ours.
-extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
