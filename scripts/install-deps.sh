@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core
+  fonts-dejavu-core desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--app" ]]; then
   packages+=(xdg-utils)

@@ -293,18 +293,9 @@ void PopupView::buildUnsavedChanges() {
                 button(QStringLiteral("Discard"), [this] { store_.discardChanges(); }), save});
 }
 
-void PopupView::buildRules() {
-    addTitle(rulesTitle);
-    struct Row {
-        const char* label;
-        QString LifeStore::*field;
-        void (LifeStore::*setter)(const QString&);
-    };
-    const Row rows[] = {{"Survival minimum", &LifeStore::low, &LifeStore::setLow},
-                        {"Survival maximum", &LifeStore::high, &LifeStore::setHigh},
-                        {"Birth count", &LifeStore::birth, &LifeStore::setBirth}};
+void PopupView::addNumberFields(std::initializer_list<NumberField> rows) {
     std::vector<std::pair<QLineEdit*, QString LifeStore::*>> fields;
-    for (const Row& row : rows) {
+    for (const NumberField& row : rows) {
         auto* line = new QHBoxLayout;
         line->addWidget(panelLabel(row.label, panelFont(13)));
         line->addStretch();
@@ -315,6 +306,16 @@ void PopupView::buildRules() {
         content_->addLayout(line);
         fields.emplace_back(edit, row.field);
     }
+    update_ = [this, fields] {
+        for (const auto& [edit, field] : fields) syncField(edit, store_.*field);
+    };
+}
+
+void PopupView::buildRules() {
+    addTitle(rulesTitle);
+    addNumberFields({{"Survival minimum", &LifeStore::low, &LifeStore::setLow},
+                     {"Survival maximum", &LifeStore::high, &LifeStore::setHigh},
+                     {"Birth count", &LifeStore::birth, &LifeStore::setBirth}});
     addText(rulesHelp, true);
     auto* reset = new QHBoxLayout;
     reset->addWidget(button(QStringLiteral("Reset to Classic Conway"), [this] { store_.resetRuleFields(); }));
@@ -322,39 +323,16 @@ void PopupView::buildRules() {
     content_->addLayout(reset);
     addButtons({button(QStringLiteral("Cancel"), [this] { store_.dismissSheet(); }),
                 button(QStringLiteral("Apply"), [this] { store_.applyRules(); })});
-    update_ = [this, fields] {
-        for (const auto& [edit, field] : fields) syncField(edit, store_.*field);
-    };
 }
 
 void PopupView::buildBorders() {
     addTitle(bordersTitle);
-    struct Row {
-        const char* label;
-        QString LifeStore::*field;
-        void (LifeStore::*setter)(const QString&);
-    };
-    const Row rows[] = {{"Width (columns)", &LifeStore::width, &LifeStore::setWidth},
-                        {"Height (rows)", &LifeStore::height, &LifeStore::setHeight}};
-    std::vector<std::pair<QLineEdit*, QString LifeStore::*>> fields;
-    for (const Row& row : rows) {
-        auto* line = new QHBoxLayout;
-        line->addWidget(panelLabel(row.label, panelFont(13)));
-        line->addStretch();
-        auto* edit = boundField(store_, row.field, row.setter);
-        edit->setFixedWidth(fieldWidth);
-        edit->setAccessibleName(row.label);
-        line->addWidget(edit);
-        content_->addLayout(line);
-        fields.emplace_back(edit, row.field);
-    }
+    addNumberFields({{"Width (columns)", &LifeStore::width, &LifeStore::setWidth},
+                     {"Height (rows)", &LifeStore::height, &LifeStore::setHeight}});
     addText(bordersHelp, true);
     addButtons({button(QStringLiteral("Cancel"), [this] { store_.dismissSheet(); }),
                 button(QStringLiteral("Infinite"), [this] { store_.applyInfinite(); }),
                 button(QStringLiteral("Apply"), [this] { store_.applyBorders(); })});
-    update_ = [this, fields] {
-        for (const auto& [edit, field] : fields) syncField(edit, store_.*field);
-    };
 }
 
 void PopupView::buildExport() {

@@ -49,6 +49,15 @@ private:
     void buildExport();
     void buildError();
 
+    // A labelled number field row bound to one of the store's dialog fields.
+    struct NumberField {
+        const char* label;
+        QString LifeStore::*field;
+        void (LifeStore::*setter)(const QString&);
+    };
+    // Adds the rows, and makes update_ re-read their fields from the store.
+    void addNumberFields(std::initializer_list<NumberField> rows);
+
     QLabel* addTitle(const QString& text);
     QLabel* addText(const QString& text, bool secondary = false);
     // A button row: the buttons in order, right-aligned unless `leading` is given.

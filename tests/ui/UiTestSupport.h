@@ -20,7 +20,6 @@
 #include "RootView.h"
 #include "TestApplication.h"
 
-
 // Empties the session and library folders that the test runner points the store to.
 // Refuses to run without them, so a test can never touch the user's own files.
 inline void emptyTestFolders() {
