@@ -69,12 +69,36 @@ void JsonWriter::key(std::string_view name) {
     needsComma_ = false;
 }
 
+// Numbers are formatted straight into the output: cell lists hold hundreds of thousands
+// of them, and a separate copy of each few bytes costs more than the formatting.
 void JsonWriter::integer(int64_t value) {
     separate();
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out_.append(buffer, end);
+    char* start = grow(maxIntegerLength);
+    finish(std::to_chars(start, start + maxIntegerLength, value).ptr);
     needsComma_ = true;
+}
+
+void JsonWriter::pair(int64_t first, int64_t second) {
+    separate();
+    char* start = grow(2 * maxIntegerLength + 3);
+    char* at = start;
+    *at++ = '[';
+    at = std::to_chars(at, at + maxIntegerLength, first).ptr;
+    *at++ = ',';
+    at = std::to_chars(at, at + maxIntegerLength, second).ptr;
+    *at++ = ']';
+    finish(at);
+    needsComma_ = true;
+}
+
+char* JsonWriter::grow(size_t most) {
+    const size_t size = out_.size();
+    out_.resize(size + most);
+    return out_.data() + size;
+}
+
+void JsonWriter::finish(const char* end) {
+    out_.resize(static_cast<size_t>(end - out_.data()));
 }
 
 void JsonWriter::number(double value) {

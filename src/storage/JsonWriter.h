@@ -19,6 +19,8 @@ public:
     void key(std::string_view name);
 
     void integer(int64_t value);
+    // A two-integer array, "[first,second]": the shape of document cell lists.
+    void pair(int64_t first, int64_t second);
     // Shortest text that reads back as the same double. JSON has no NaN or infinity,
     // so those are written as 0, which every reader of ours refuses as out of range.
     void number(double value);
@@ -34,6 +36,12 @@ public:
     std::string take() { return std::move(out_); }
 
 private:
+    static constexpr size_t maxIntegerLength = 20;  // "-9223372036854775808"
+
+    // Room for at most `most` more bytes; finish() then trims to what was written.
+    char* grow(size_t most);
+    void finish(const char* end);
+
     void separate() {
         if (needsComma_) out_ += ',';
     }

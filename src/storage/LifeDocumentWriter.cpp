@@ -111,12 +111,7 @@ void writeWindowGrid(JsonWriter& out, const CellSet& cells, const Window& window
 
 void writeCellList(JsonWriter& out, const CellSet& cells) {
     out.beginArray();
-    for (const Cell& cell : cells.sorted()) {
-        out.beginArray();
-        out.integer(cell.x);
-        out.integer(cell.y);
-        out.endArray();
-    }
+    for (const Cell& cell : cells.sorted()) out.pair(cell.x, cell.y);
     out.endArray();
 }
 
