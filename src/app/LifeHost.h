@@ -11,16 +11,6 @@
 #include "Cell.h"
 #include "Palette.h"
 
-// The board area shown by the view: its top-left cell and how many cells fit.
-struct VisibleRegion {
-    int64_t x = 0;
-    int64_t y = 0;
-    int64_t width = 1;
-    int64_t height = 1;
-
-    friend bool operator==(const VisibleRegion&, const VisibleRegion&) = default;
-};
-
 // The board view as the store sees it.
 class BoardView {
 public:
@@ -30,7 +20,8 @@ public:
     virtual void redraw() = 0;
     // The last valid cell under the pointer: where a pending pattern is placed.
     virtual Cell pointerCell() const = 0;
-    virtual VisibleRegion visibleRegion() const = 0;
+    // The board area shown by the view: its top-left cell and how many cells fit.
+    virtual CellRegion visibleRegion() const = 0;
     // Frames the live cells (or the grid area) in the view.
     virtual void fit(bool living, bool defaultZoom) = 0;
     // Gives the board the keyboard focus so that board keys reach it again.

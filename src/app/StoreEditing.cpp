@@ -72,7 +72,7 @@ void LifeStore::random() {
     if (engine.borders) {
         engine.randomize(fraction);
     } else if (BoardView* view = board()) {
-        const VisibleRegion region = view->visibleRegion();
+        const CellRegion region = view->visibleRegion();
         engine.randomizeRegion(fraction, region.x, region.y, region.width, region.height);
     }
     message = randomText(density);

@@ -75,9 +75,8 @@ LifeCanvas::LifeCanvas(LifeStore& store, QWidget* parent) : QWidget(parent), sto
     connect(&store_, &LifeStore::changed, this, qOverload<>(&QWidget::update));
 }
 
-VisibleRegion LifeCanvas::visibleRegion() const {
-    const CellRegion region = viewport_.visibleRegion();
-    return {region.x, region.y, region.width, region.height};
+CellRegion LifeCanvas::visibleRegion() const {
+    return viewport_.visibleRegion();
 }
 
 void LifeCanvas::fit(bool living, bool defaultZoom) {

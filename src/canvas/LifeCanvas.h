@@ -23,7 +23,7 @@ public:
     // What the store asks of its board view.
     void redraw() override { update(); }
     Cell pointerCell() const override { return pointer_; }
-    VisibleRegion visibleRegion() const override;
+    CellRegion visibleRegion() const override;
     void fit(bool living, bool defaultZoom = false) override;
     void focus() override;
 

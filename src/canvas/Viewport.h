@@ -13,16 +13,6 @@
 
 #include "Cell.h"
 
-// A rectangle of cells: the top-left cell and how many cells across and down.
-struct CellRegion {
-    int64_t x = 0;
-    int64_t y = 0;
-    int64_t width = 0;
-    int64_t height = 0;
-
-    friend bool operator==(const CellRegion&, const CellRegion&) = default;
-};
-
 // Cells minX…maxX by minY…maxY, both ends included.
 struct CellBox {
     int64_t minX = 0;

@@ -17,6 +17,16 @@ inline bool rowMajorLess(const Cell& a, const Cell& b) {
     return a.y != b.y ? a.y < b.y : a.x < b.x;
 }
 
+// A rectangle of cells: the top-left cell and how many cells across and down.
+struct CellRegion {
+    int64_t x = 0;
+    int64_t y = 0;
+    int64_t width = 0;
+    int64_t height = 0;
+
+    friend bool operator==(const CellRegion&, const CellRegion&) = default;
+};
+
 template <>
 struct std::hash<Cell> {
     size_t operator()(const Cell& c) const noexcept {

@@ -11,12 +11,12 @@
 struct FakeBoard : BoardView {
     void redraw() override { ++redraws; }
     Cell pointerCell() const override { return pointer; }
-    VisibleRegion visibleRegion() const override { return region; }
+    CellRegion visibleRegion() const override { return region; }
     void fit(bool living, bool defaultZoom) override { fits.push_back({living, defaultZoom}); }
     void focus() override { ++focuses; }
 
     Cell pointer{80, 50};
-    VisibleRegion region{0, 0, 10, 10};
+    CellRegion region{0, 0, 10, 10};
     int redraws = 0;
     int focuses = 0;
     std::vector<std::pair<bool, bool>> fits;  // (living, defaultZoom) of every fit
