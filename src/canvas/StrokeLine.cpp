@@ -14,23 +14,10 @@ int64_t nearest(double value) {
     return static_cast<int64_t>(std::round(value));
 }
 
-}  // namespace
-
-std::vector<Cell> paintLine(Cell from, Cell to) {
-    const int64_t n = steps(from, to);
-    const double dx = static_cast<double>(to.x - from.x);
-    const double dy = static_cast<double>(to.y - from.y);
-    std::vector<Cell> cells;
-    cells.reserve(static_cast<size_t>(n) + 1);
-    for (int64_t i = 0; i <= n; ++i) {
-        const double t = static_cast<double>(i) / static_cast<double>(n);
-        cells.push_back({nearest(t * dx + static_cast<double>(from.x)),
-                         nearest(t * dy + static_cast<double>(from.y))});
-    }
-    return cells;
-}
-
-std::vector<Cell> selectLine(Cell from, Cell to) {
+// The cells of the line from `from` to `to`, one per step along its longer axis; the
+// two lines differ only in how they compute the offset of step i of n from a delta.
+template <class Offset>
+std::vector<Cell> line(Cell from, Cell to, Offset offset) {
     const int64_t n = steps(from, to);
     const double dx = static_cast<double>(to.x - from.x);
     const double dy = static_cast<double>(to.y - from.y);
@@ -39,8 +26,18 @@ std::vector<Cell> selectLine(Cell from, Cell to) {
     for (int64_t i = 0; i <= n; ++i) {
         const double k = static_cast<double>(i);
         const double m = static_cast<double>(n);
-        cells.push_back({nearest(dx * k / m + static_cast<double>(from.x)),
-                         nearest(dy * k / m + static_cast<double>(from.y))});
+        cells.push_back({nearest(offset(dx, k, m) + static_cast<double>(from.x)),
+                         nearest(offset(dy, k, m) + static_cast<double>(from.y))});
     }
     return cells;
+}
+
+}  // namespace
+
+std::vector<Cell> paintLine(Cell from, Cell to) {
+    return line(from, to, [](double delta, double k, double m) { return k / m * delta; });
+}
+
+std::vector<Cell> selectLine(Cell from, Cell to) {
+    return line(from, to, [](double delta, double k, double m) { return delta * k / m; });
 }
