@@ -76,9 +76,9 @@ std::vector<TileKey> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>
         const Tile& tile = *tilePointer;
         add(key, 0, 0);
         uint64_t leftColumn = 0, rightColumn = 0;
-        for (uint64_t row : tile) {
-            leftColumn |= row & 1;
-            rightColumn |= row >> 63;
+        for (uint64_t r = 0; r < 64; ++r) {
+            leftColumn |= tile[r] & 1;
+            rightColumn |= tile[r] >> 63;
         }
         if (tile[0] != 0) add(key, 0, -1);
         if (tile[63] != 0) add(key, 0, 1);
@@ -92,7 +92,8 @@ std::vector<TileKey> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>
     return result;
 }
 
-// Rows -1 .. 64 of a tile, each with its copies shifted west and east.
+// Rows -1 .. 64 of a tile, each with its copies shifted west and east. The loops are
+// plain and branch-free so that the compiler runs them several rows at a time.
 struct Neighbourhood {
     uint64_t mid[66], west[66], east[66];
 
@@ -115,20 +116,13 @@ struct Neighbourhood {
         east[65] = (south[0] >> 1) | (plane.at(key, 1, 1)[0] << 63);
     }
 
-    uint64_t next(int r, const CompiledRule& rule) const {
-        return nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2], mid[r + 2],
-                        east[r + 2], rule);
-    }
-
-    bool emptyAround(int r) const {
-        return (mid[r] | mid[r + 1] | mid[r + 2] | west[r] | west[r + 1] | west[r + 2] | east[r] | east[r + 1] |
-                east[r + 2]) == 0;
+    void computeAll(const CompiledRule& rule, Tile& out) const {
+        for (int r = 0; r < 64; ++r) {
+            out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2],
+                              mid[r + 2], east[r + 2], rule);
+        }
     }
 };
-
-void computeAllRows(const Neighbourhood& around, const CompiledRule& rule, Tile& out) {
-    for (int r = 0; r < 64; ++r) out[r] = around.next(r, rule);
-}
 
 // The rows of tile `key` that may differ from generation t - 1: those whose own
 // neighbourhood, or that of a tile beside them, changed since generation t - 2.
@@ -151,21 +145,12 @@ void stepTile(const PlaneTiles& plane, const TileKey& key, const CompiledRule& r
         out = previous;
         return;
     }
-    const Neighbourhood around(plane, key);
-    const bool liveTile = &plane.at(key, 0, 0) != &deadTile;
-    if (liveTile && compute == ~uint64_t{0}) {
-        computeAllRows(around, rule, out);
-        return;
-    }
-    for (int r = 0; r < 64; ++r) {
-        const bool mustCompute = (compute >> r) & 1;
-        if (!mustCompute) {
-            out[r] = previous[r];
-        } else if (!liveTile && around.emptyAround(r)) {
-            out[r] = 0;
-        } else {
-            out[r] = around.next(r, rule);
-        }
+    Neighbourhood(plane, key).computeAll(rule, out);
+    if (compute == ~uint64_t{0}) return;
+    // 64-bit row indices let the compiler shift whole vectors of rows at once.
+    for (uint64_t r = 0; r < 64; ++r) {
+        const uint64_t keep = ((compute >> r) & 1) - 1;  // all ones where the row repeats
+        out[r] = (out[r] & ~keep) | (previous[r] & keep);
     }
 }
 
@@ -177,13 +162,16 @@ int64_t populationOf(const Tile& tile) {
 
 uint64_t differingRows(const Tile& a, const Tile& b) {
     uint64_t rows = 0;
-    for (int r = 0; r < 64; ++r) rows |= uint64_t{a[r] != b[r]} << r;
+    for (uint64_t r = 0; r < 64; ++r) {
+        const uint64_t difference = a[r] ^ b[r];
+        rows |= ((difference | (0 - difference)) >> 63) << r;  // 1 when the rows differ
+    }
     return rows;
 }
 
 // Steps every candidate tile into `next`; returns the new population. With the board
 // one generation ago (`before`) it also records the rows that differ from it.
-__attribute__((target_clones("arch=x86-64-v3", "default")))
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
 int64_t stepCandidates(const PlaneTiles& plane, const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
                        const std::vector<TileKey>& keys, const CompiledRule& rule, TileMap& next,
                        FlatTileIndex<uint64_t>* changed) {
