@@ -14,7 +14,7 @@ bool isEmpty(const Tile& tile) {
 }  // namespace
 
 CellSet::CellSet(TileMap tiles, int64_t population) : count_(population) {
-    std::erase_if(tiles, [](const auto& entry) { return isEmpty(entry.second); });
+    tiles.eraseIf([](const TileMap::Entry& entry) { return isEmpty(entry.second); });
     if (!tiles.empty()) tiles_ = std::make_shared<TileMap>(std::move(tiles));
 }
 
@@ -31,8 +31,8 @@ TileMap& CellSet::mutableTiles() {
 
 bool CellSet::contains(const Cell& c) const {
     if (!tiles_) return false;
-    const auto found = tiles_->find(tileOf(c));
-    return found != tiles_->end() && ((found->second[c.y & 63] >> (c.x & 63)) & 1u);
+    const Tile* tile = tiles_->tileAt(tileOf(c));
+    return tile && (((*tile)[c.y & 63] >> (c.x & 63)) & 1u);
 }
 
 bool CellSet::insert(const Cell& c) {
@@ -72,7 +72,7 @@ std::vector<Cell> CellSet::sorted() const {
         while (last < keys.size() && keys[last].ty == keys[first].ty) ++last;
         for (int r = 0; r < 64; ++r) {
             for (size_t k = first; k < last; ++k) {
-                const uint64_t row = tiles_->at(keys[k])[r];
+                const uint64_t row = (*tiles_->tileAt(keys[k]))[r];
                 for (uint64_t bits = row; bits != 0; bits &= bits - 1) {
                     cells.push_back({keys[k].tx * 64 + __builtin_ctzll(bits), keys[k].ty * 64 + r});
                 }
@@ -88,8 +88,8 @@ bool operator==(const CellSet& a, const CellSet& b) {
     if (a.tiles_ == b.tiles_ || a.count_ == 0) return true;
     if (a.tiles().size() != b.tiles().size()) return false;
     for (const auto& [key, tile] : a.tiles()) {
-        const auto found = b.tiles().find(key);
-        if (found == b.tiles().end() || found->second != tile) return false;
+        const Tile* other = b.tiles().tileAt(key);
+        if (!other || *other != tile) return false;
     }
     return true;
 }

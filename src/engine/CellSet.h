@@ -1,32 +1,15 @@
-// A sparse set of cells anywhere on the 64-bit plane, stored as 64 × 64 bit tiles in a
-// hash map, so that membership costs one lookup and neighbourhoods can be computed 64
-// cells at a time. Copies share their tiles until one of them writes (copy-on-write).
-// Tile (tx, ty) covers x in [64 tx, 64 tx + 63] and y in [64 ty, 64 ty + 63]; row r of
-// a tile is the word of y = 64 ty + r, bit i the cell x = 64 tx + i.
+// A sparse set of cells anywhere on the 64-bit plane, stored as 64 × 64 bit tiles
+// (TileKey.h) in a hash map, so that membership costs one lookup and neighbourhoods can
+// be computed 64 cells at a time. Copies share their tiles until one of them writes
+// (copy-on-write).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "Cell.h"
-
-struct TileKey {
-    int64_t tx = 0;
-    int64_t ty = 0;
-    friend bool operator==(const TileKey&, const TileKey&) = default;
-};
-
-struct TileKeyHash {
-    size_t operator()(const TileKey& k) const noexcept { return std::hash<Cell>{}(Cell{k.tx, k.ty}); }
-};
-
-using Tile = std::array<uint64_t, 64>;
-using TileMap = std::unordered_map<TileKey, Tile, TileKeyHash>;
-
-inline TileKey tileOf(const Cell& c) { return {c.x >> 6, c.y >> 6}; }
+#include "TileMap.h"
 
 class CellSet {
 public:

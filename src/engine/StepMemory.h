@@ -1,7 +1,7 @@
 // What the infinite canvas's step remembers from one generation to the next, so that
-// regions that repeat with period 1 or 2 (still lifes, blinkers, empty rows) are copied
-// rather than computed. A row's next state depends only on its neighbourhood; when that
-// neighbourhood is the same as two generations ago, the row's next state is the one it
+// tiles that repeat with period 1 or 2 (still lifes, blinkers) are copied rather than
+// computed. A tile's next state depends only on its neighbourhood; when that
+// neighbourhood is the same as two generations ago, the tile's next state is the one it
 // had one generation ago.
 //
 // The memory holds the board it was made for, sharing its storage: any edit of the

@@ -4,11 +4,10 @@
 // at the cell (0, 0) and each of its rows on a fresh word), so the grid and the sparse
 // cells beyond it are stepped together as one plane of tiles and split apart again
 // afterwards. Only live tiles, and neighbouring tiles that a live edge cell can reach,
-// are computed. Rows whose neighbourhood is the same as two generations ago take their
-// state of one generation ago (StepMemory.h), and in tiles without live cells, rows with
-// an empty neighbourhood stay empty, because off the grid nothing is born without a live
-// neighbour. Tiles beyond the 64-bit range of coordinates do not exist, so cells at the
-// edge of the plane simply lack neighbours there.
+// are computed. Tiles whose neighbourhood is the same as two generations ago take their
+// state of one generation ago (StepMemory.h). Tiles beyond the 64-bit range of
+// coordinates do not exist, so cells at the edge of the plane simply lack neighbours
+// there.
 #include <bit>
 #include <limits>
 
@@ -25,28 +24,46 @@ constexpr int64_t highestTile = std::numeric_limits<int64_t>::max() >> 6;
 
 const Tile deadTile{};
 
-// The live tiles of a plane: the grid's tiles (merged with any cells beyond the grid
-// that share them) and the sparse set's other tiles, indexed for fast lookup.
+// The live tiles of a plane: the sparse set's tiles, and over the grid window the
+// grid's tiles merged with any cells beyond the grid that share them.
 class PlaneTiles {
 public:
     PlaneTiles(const BitGrid& grid, const CellSet& outside)
-        : index_(outside.tiles().size() + static_cast<size_t>(grid.wordsPerRow() * (grid.rows() / 64 + 1))) {
+        : outside_(outside.tiles()), gridColumns_(grid.wordsPerRow()), gridTileRows_((grid.rows() + 63) / 64) {
         addGridToTiles(grid, gridTiles_);
+        size_ = outside_.size() + gridTiles_.size();
         for (auto& [key, tile] : gridTiles_) {
-            if (const auto found = outside.tiles().find(key); found != outside.tiles().end()) {
-                for (int r = 0; r < 64; ++r) tile[r] |= found->second[r];
-            }
-            add(key, tile);
+            const Tile* beyond = outside_.tileAt(key);
+            if (!beyond) continue;
+            for (uint64_t r = 0; r < 64; ++r) tile[r] |= (*beyond)[r];
+            --size_;
         }
-        for (const auto& [key, tile] : outside.tiles()) add(key, tile);
+    }
+
+    // The live tile with this key, or null.
+    const Tile* find(const TileKey& key) const {
+        if (overGrid(key)) {
+            if (const Tile* tile = gridTiles_.tileAt(key)) return tile;
+        }
+        return outside_.tileAt(key);
     }
 
     // The tile, or the dead tile when it holds no live cell or lies beyond the plane.
     const Tile& at(const TileKey& key, int dx, int dy) const {
-        const Tile* tile = inPlane(key, dx, dy) ? index_.find({key.tx + dx, key.ty + dy}) : nullptr;
+        const Tile* tile = inPlane(key, dx, dy) ? find({key.tx + dx, key.ty + dy}) : nullptr;
         return tile ? *tile : deadTile;
     }
-    const std::vector<std::pair<TileKey, const Tile*>>& all() const { return all_; }
+
+    size_t size() const { return size_; }
+
+    // Calls f(key, tile) once for every live tile.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const auto& [key, tile] : gridTiles_) f(key, tile);
+        for (const auto& [key, tile] : outside_) {
+            if (!(overGrid(key) && gridTiles_.tileAt(key))) f(key, tile);
+        }
+    }
 
     static bool inPlane(const TileKey& key, int dx, int dy) {
         return !((dx < 0 && key.tx == lowestTile) || (dx > 0 && key.tx == highestTile) ||
@@ -54,13 +71,15 @@ public:
     }
 
 private:
-    void add(const TileKey& key, const Tile& tile) {
-        if (index_.insert(key, &tile)) all_.push_back({key, &tile});
+    bool overGrid(const TileKey& key) const {
+        return key.tx >= 0 && key.tx < gridColumns_ && key.ty >= 0 && key.ty < gridTileRows_;
     }
 
+    const TileMap& outside_;
     TileMap gridTiles_;
-    FlatTileIndex<const Tile*> index_;
-    std::vector<std::pair<TileKey, const Tile*>> all_;
+    int64_t gridColumns_;
+    int64_t gridTileRows_;
+    size_t size_;
 };
 
 // The tiles whose cells may be alive next generation: every live tile, and each
@@ -72,8 +91,7 @@ std::vector<TileKey> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>
         const TileKey neighbour{key.tx + dx, key.ty + dy};
         if (seen.insert(neighbour, true)) result.push_back(neighbour);
     };
-    for (const auto& [key, tilePointer] : plane.all()) {
-        const Tile& tile = *tilePointer;
+    plane.forEach([&](const TileKey& key, const Tile& tile) {
         add(key, 0, 0);
         uint64_t leftColumn = 0, rightColumn = 0;
         for (uint64_t r = 0; r < 64; ++r) {
@@ -88,7 +106,7 @@ std::vector<TileKey> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>
         if (tile[0] >> 63) add(key, 1, -1);
         if (tile[63] & 1) add(key, -1, 1);
         if (tile[63] >> 63) add(key, 1, 1);
-    }
+    });
     return result;
 }
 
@@ -124,33 +142,27 @@ struct Neighbourhood {
     }
 };
 
-// The rows of tile `key` that may differ from generation t - 1: those whose own
-// neighbourhood, or that of a tile beside them, changed since generation t - 2.
-uint64_t rowsToCompute(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
+// Whether tile `key` may differ from its state at generation t - 1: it may when its
+// own rows or those of a tile beside it changed since generation t - 2, or when an edge
+// row next to it above or below did. A tile that changed is answered with one lookup.
+bool mayDiffer(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
     const auto changedIn = [&](int dx, int dy) {
         return PlaneTiles::inPlane(key, dx, dy) ? changed.find({key.tx + dx, key.ty + dy}, 0) : 0;
     };
-    const uint64_t band = changedIn(-1, 0) | changedIn(0, 0) | changedIn(1, 0);
-    uint64_t rows = band | (band << 1) | (band >> 1);
-    if ((changedIn(-1, -1) | changedIn(0, -1) | changedIn(1, -1)) >> 63) rows |= 1;
-    if ((changedIn(-1, 1) | changedIn(0, 1) | changedIn(1, 1)) & 1) rows |= uint64_t{1} << 63;
-    return rows;
+    if (changedIn(0, 0) != 0 || changedIn(-1, 0) != 0 || changedIn(1, 0) != 0) return true;
+    if ((changedIn(-1, -1) | changedIn(0, -1) | changedIn(1, -1)) >> 63) return true;
+    return ((changedIn(-1, 1) | changedIn(0, 1) | changedIn(1, 1)) & 1) != 0;
 }
 
-// The next state of one tile. `previous` is the tile one generation ago and `compute`
-// the rows that cannot simply repeat it (all of them when nothing is remembered).
+// The next state of one tile: computed, or the state of generation t - 1 (`previous`)
+// when its neighbourhood repeats. All 64 rows are computed together: with the rows run
+// several at a time, picking out single rows would cost more than it saves.
 void stepTile(const PlaneTiles& plane, const TileKey& key, const CompiledRule& rule, const Tile& previous,
-              uint64_t compute, Tile& out) {
-    if (compute == 0) {
+              bool compute, Tile& out) {
+    if (compute) {
+        Neighbourhood(plane, key).computeAll(rule, out);
+    } else {
         out = previous;
-        return;
-    }
-    Neighbourhood(plane, key).computeAll(rule, out);
-    if (compute == ~uint64_t{0}) return;
-    // 64-bit row indices let the compiler shift whole vectors of rows at once.
-    for (uint64_t r = 0; r < 64; ++r) {
-        const uint64_t keep = ((compute >> r) & 1) - 1;  // all ones where the row repeats
-        out[r] = (out[r] & ~keep) | (previous[r] & keep);
     }
 }
 
@@ -179,7 +191,7 @@ int64_t stepCandidates(const PlaneTiles& plane, const PlaneTiles* before, const 
     int64_t population = 0;
     for (const TileKey& key : keys) {
         const Tile& previous = before ? before->at(key, 0, 0) : deadTile;
-        const uint64_t compute = changedRows ? rowsToCompute(*changedRows, key) : ~uint64_t{0};
+        const bool compute = !changedRows || mayDiffer(*changedRows, key);
         stepTile(plane, key, rule, previous, compute, tile);
         if (changed) {
             if (const uint64_t rows = differingRows(tile, previous)) changed->insert(key, rows);
@@ -193,9 +205,10 @@ int64_t stepCandidates(const PlaneTiles& plane, const PlaneTiles* before, const 
 }
 
 bool sameTiles(const TileMap& next, const PlaneTiles& previous) {
-    if (next.size() != previous.all().size()) return false;
+    if (next.size() != previous.size()) return false;
     for (const auto& [key, tile] : next) {
-        if (previous.at(key, 0, 0) != tile) return false;
+        const Tile* before = previous.find(key);
+        if (!before || *before != tile) return false;
     }
     return true;
 }
@@ -212,21 +225,21 @@ void LifeEngine::stepInfinite() {
                    : std::nullopt;
     const bool rowsKnown = remembered && memo->changedRows.has_value();
 
-    FlatTileIndex<bool> candidates(plane.all().size() * 4);
+    FlatTileIndex<bool> candidates(plane.size() * 4);
     const std::vector<TileKey> keys = candidateTiles(plane, candidates);
     TileMap next;
-    next.reserve(plane.all().size() + plane.all().size() / 4);
+    next.reserve(plane.size() + plane.size() / 4);
     // Rows in which the new generation differs from generation t - 1, for the next step.
     std::optional<FlatTileIndex<uint64_t>> changed;
-    if (before) changed.emplace(keys.size() + before->all().size());
+    if (before) changed.emplace(keys.size() + before->size());
     const int64_t population = stepCandidates(plane, before ? &*before : nullptr,
                                               rowsKnown ? &*memo->changedRows : nullptr, keys, rule, next,
                                               changed ? &*changed : nullptr);
     if (changed) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
-        for (const auto& [key, old] : before->all()) {
-            if (!candidates.find(key, false)) changed->insert(key, differingRows(*old, deadTile));
-        }
+        before->forEach([&](const TileKey& key, const Tile& old) {
+            if (!candidates.find(key, false)) changed->insert(key, differingRows(old, deadTile));
+        });
     }
     equilibrium = sameTiles(next, plane);
     BitGrid grid = takeGridFromTiles(cols, rows, next);

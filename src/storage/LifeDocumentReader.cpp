@@ -54,7 +54,7 @@ public:
     CellCollector() = default;
     CellCollector(const CellCollector&) = delete;
     CellCollector& operator=(const CellCollector&) = delete;
-    // Moving keeps the map's nodes where they are, so the remembered tile stays valid.
+    // Moving keeps the map's storage where it is, so the remembered tile stays valid.
     CellCollector(CellCollector&&) = default;
     CellCollector& operator=(CellCollector&&) = default;
 
@@ -82,7 +82,7 @@ public:
 
 private:
     TileMap tiles_;
-    Tile* last_ = nullptr;  // node addresses in an unordered_map survive rehashing
+    Tile* last_ = nullptr;  // only adding another tile moves it, and that replaces it
     TileKey lastKey_;
     int64_t count_ = 0;  // distinct cells added
 };

@@ -78,8 +78,8 @@ Window windowOf(const LifeEngine& engine, const CellSet& live, const CellSet& in
 }
 
 uint64_t tileRow(const TileMap& tiles, int64_t tx, int64_t y) {
-    const auto found = tiles.find({tx, y >> 6});
-    return found == tiles.end() ? 0 : found->second[y & 63];
+    const Tile* tile = tiles.tileAt({tx, y >> 6});
+    return tile ? (*tile)[y & 63] : 0;
 }
 
 // The 64 cells of row y starting at column x, bit i being the cell x + i.

@@ -1,0 +1,19 @@
+// The 64 × 64 bit tiles that sparse sets of cells are made of. Tile (tx, ty) covers
+// x in [64 tx, 64 tx + 63] and y in [64 ty, 64 ty + 63]; row r of a tile is the word
+// of y = 64 ty + r, bit i the cell x = 64 tx + i.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Cell.h"
+
+struct TileKey {
+    int64_t tx = 0;
+    int64_t ty = 0;
+    friend bool operator==(const TileKey&, const TileKey&) = default;
+};
+
+using Tile = std::array<uint64_t, 64>;
+
+inline TileKey tileOf(const Cell& c) { return {c.x >> 6, c.y >> 6}; }

@@ -1,0 +1,78 @@
+// Tiles by key, kept side by side in one array with a flat index of their positions.
+// Adding a tile costs no allocation of its own, walking all tiles is a walk through
+// contiguous memory, and a copy is two array copies: the step of the infinite canvas
+// builds one of these every generation. The order of the tiles is not meaningful.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "FlatTileIndex.h"
+
+class TileMap {
+public:
+    using Entry = std::pair<TileKey, Tile>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void reserve(size_t count) { entries_.reserve(count); }
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+    // The tile with this key, or null.
+    const Tile* tileAt(const TileKey& key) const {
+        const uint32_t position = positions_.find(key, absent);
+        return position == absent ? nullptr : &entries_[position].second;
+    }
+    iterator find(const TileKey& key) { return at(positions_.find(key, absent)); }
+    const_iterator find(const TileKey& key) const { return at(positions_.find(key, absent)); }
+
+    // The tile with this key, added all dead when missing. Adding other tiles may move it.
+    Tile& operator[](const TileKey& key) {
+        const auto position = static_cast<uint32_t>(entries_.size());
+        if (!positions_.insert(key, position)) return entries_[positions_.find(key)].second;
+        entries_.push_back({key, Tile{}});
+        return entries_.back().second;
+    }
+
+    // Adds the tile unless its key is present; returns whether it was added.
+    bool emplace(const TileKey& key, const Tile& tile) {
+        if (!positions_.insert(key, static_cast<uint32_t>(entries_.size()))) return false;
+        entries_.push_back({key, tile});
+        return true;
+    }
+
+    // Removes the tile; the last tile takes its place.
+    void erase(const_iterator where) {
+        const auto position = static_cast<uint32_t>(where - entries_.begin());
+        positions_.erase(where->first);
+        if (position + 1 != entries_.size()) {
+            entries_[position] = std::move(entries_.back());
+            positions_.assign(entries_[position].first, position);
+        }
+        entries_.pop_back();
+    }
+
+    // Removes every tile for which pred(entry) holds.
+    template <class Pred>
+    void eraseIf(Pred pred) {
+        for (size_t i = entries_.size(); i-- > 0;) {
+            if (pred(entries_[i])) erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+
+private:
+    static constexpr uint32_t absent = UINT32_MAX;
+
+    iterator at(uint32_t position) { return position == absent ? end() : begin() + position; }
+    const_iterator at(uint32_t position) const { return position == absent ? end() : begin() + position; }
+
+    std::vector<Entry> entries_;
+    FlatTileIndex<uint32_t> positions_;
+};
