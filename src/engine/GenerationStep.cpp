@@ -19,9 +19,16 @@ int64_t stepRow(const uint64_t* aboveW, const uint64_t* above, const uint64_t* a
                 const uint64_t* rowW, const uint64_t* row, const uint64_t* rowE,
                 const uint64_t* belowW, const uint64_t* below, const uint64_t* belowE, uint64_t* out,
                 int64_t words, uint64_t lastMask, const CompiledRule& rule) {
-    for (int64_t i = 0; i < words; ++i) {
-        out[i] = nextWord(aboveW[i], above[i], aboveE[i], rowW[i], row[i], rowE[i], belowW[i], below[i],
-                          belowE[i], rule);
+    if (rule.standard) {
+        for (int64_t i = 0; i < words; ++i) {
+            out[i] = nextStandardWord(aboveW[i], above[i], aboveE[i], rowW[i], row[i], rowE[i], belowW[i],
+                                      below[i], belowE[i]);
+        }
+    } else {
+        for (int64_t i = 0; i < words; ++i) {
+            out[i] = nextWord(aboveW[i], above[i], aboveE[i], rowW[i], row[i], rowE[i], belowW[i], below[i],
+                              belowE[i], rule);
+        }
     }
     out[words - 1] &= lastMask;
     int64_t population = 0;

@@ -22,6 +22,7 @@ struct CompiledRule {
     uint64_t upperPlus[4];  // bits of survivalMax + 1
     uint64_t birth[4];      // bits of birthCount
     uint64_t birthEnabled;  // all ones unless birth is impossible (zero births off the grid)
+    bool standard;          // survival on 2 or 3, birth on 3
 
     CompiledRule(int64_t survivalMin, int64_t survivalMax, int64_t birthCount, bool birthAtZeroAllowed) {
         for (int i = 0; i < 4; ++i) {
@@ -30,6 +31,7 @@ struct CompiledRule {
             birth[i] = maskOf((birthCount >> i) & 1);
         }
         birthEnabled = maskOf(birthCount != 0 || birthAtZeroAllowed);
+        standard = survivalMin == 2 && survivalMax == 3 && birthCount == 3;
     }
 };
 
@@ -48,9 +50,14 @@ inline void fullAdd(uint64_t a, uint64_t b, uint64_t c, uint64_t& sum, uint64_t&
     carry = (a & b) | (t & c);
 }
 
-// The next state of 64 cells from their own word and the eight neighbour words.
-inline uint64_t nextWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self, uint64_t e,
-                         uint64_t sw, uint64_t s, uint64_t se, const CompiledRule& rule) {
+// Bits 0..3 of the live-neighbour counts of 64 cells: bit i of bits[k] is bit k of
+// cell i's count.
+struct NeighbourCount {
+    uint64_t bits[4];
+};
+
+inline NeighbourCount countNeighbours(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t e, uint64_t sw,
+                                      uint64_t s, uint64_t se) {
     uint64_t s0, c0, s1, c1, s2, c2, ones, c3, twosSum, twosCarry, twos, foursCarry;
     fullAdd(nw, n, ne, s0, c0);
     fullAdd(w, e, sw, s1, c1);
@@ -60,11 +67,33 @@ inline uint64_t nextWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint6
     fullAdd(c0, c1, c2, twosSum, twosCarry);
     twos = twosSum ^ c3;
     foursCarry = twosSum & c3;
-    const uint64_t count[4] = {ones, twos, twosCarry ^ foursCarry, twosCarry & foursCarry};
-    const uint64_t survives = atLeast(count, rule.lower) & ~atLeast(count, rule.upperPlus);
-    const uint64_t equalsBirth = ~((count[0] ^ rule.birth[0]) | (count[1] ^ rule.birth[1]) |
-                                   (count[2] ^ rule.birth[2]) | (count[3] ^ rule.birth[3]));
+    return {{ones, twos, twosCarry ^ foursCarry, twosCarry & foursCarry}};
+}
+
+// The next state of 64 cells under any rule of the family.
+inline uint64_t applyRule(uint64_t self, const NeighbourCount& count, const CompiledRule& rule) {
+    const uint64_t survives = atLeast(count.bits, rule.lower) & ~atLeast(count.bits, rule.upperPlus);
+    const uint64_t equalsBirth = ~((count.bits[0] ^ rule.birth[0]) | (count.bits[1] ^ rule.birth[1]) |
+                                   (count.bits[2] ^ rule.birth[2]) | (count.bits[3] ^ rule.birth[3]));
     return (self & survives) | (~self & equalsBirth & rule.birthEnabled);
+}
+
+// The same for the standard rule, survival on 2 or 3 and birth on 3, in a few operations:
+// a cell lives when its count is 2 or 3 (bit 1 set, bits 2 and 3 clear) and, for a
+// count of 2, it was alive.
+inline uint64_t applyStandardRule(uint64_t self, const NeighbourCount& count) {
+    return count.bits[1] & ~count.bits[2] & ~count.bits[3] & (count.bits[0] | self);
+}
+
+// The next state of 64 cells from their own word and the eight neighbour words.
+inline uint64_t nextWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self, uint64_t e,
+                         uint64_t sw, uint64_t s, uint64_t se, const CompiledRule& rule) {
+    return applyRule(self, countNeighbours(nw, n, ne, w, e, sw, s, se), rule);
+}
+
+inline uint64_t nextStandardWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self, uint64_t e,
+                                 uint64_t sw, uint64_t s, uint64_t se) {
+    return applyStandardRule(self, countNeighbours(nw, n, ne, w, e, sw, s, se));
 }
 
 }  // namespace step_kernel

@@ -27,6 +27,9 @@ struct StepMemo {
     // For each tile, the rows in which generation t differs from generation t - 2;
     // none when that is unknown, and then every row counts as changed.
     std::optional<FlatTileIndex<uint64_t>> changedRows;
+    // Steps to go before changes are recorded again (recording is paused while it does
+    // not pay off).
+    int stepsWithoutTracking = 0;
     int64_t survivalMin = 0;
     int64_t survivalMax = 0;
     int64_t birthCount = 0;

@@ -48,6 +48,21 @@ public:
         return true;
     }
 
+    // Adds a tile with a key that is not present and returns it, contents unspecified.
+    // Adding other tiles may move it.
+    Tile& add(const TileKey& key) {
+        positions_.insert(key, static_cast<uint32_t>(entries_.size()));
+        entries_.emplace_back();
+        entries_.back().first = key;
+        return entries_.back().second;
+    }
+
+    // Removes the tile added last.
+    void removeLast() {
+        positions_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+
     // Removes the tile; the last tile takes its place.
     void erase(const_iterator where) {
         const auto position = static_cast<uint32_t>(where - entries_.begin());

@@ -8,6 +8,7 @@
 // state of one generation ago (StepMemory.h). Tiles beyond the 64-bit range of
 // coordinates do not exist, so cells at the edge of the plane simply lack neighbours
 // there.
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -21,6 +22,8 @@ using namespace step_kernel;
 namespace {
 constexpr int64_t lowestTile = std::numeric_limits<int64_t>::min() >> 6;
 constexpr int64_t highestTile = std::numeric_limits<int64_t>::max() >> 6;
+// How long the step goes without recording changes once recording has not paid off.
+constexpr int stepsBetweenTrials = 32;
 
 const Tile deadTile{};
 
@@ -82,31 +85,47 @@ private:
     size_t size_;
 };
 
-// The tiles whose cells may be alive next generation: every live tile, and each
-// neighbouring tile that a live cell on the shared edge or corner can reach.
-std::vector<TileKey> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>& seen) {
-    std::vector<TileKey> result;
-    const auto add = [&](const TileKey& key, int dx, int dy) {
-        if (!PlaneTiles::inPlane(key, dx, dy)) return;
-        const TileKey neighbour{key.tx + dx, key.ty + dy};
-        if (seen.insert(neighbour, true)) result.push_back(neighbour);
-    };
+// A tile to compute, with the nine tiles around it row by row, itself in the middle;
+// tiles without live cells are the dead tile.
+struct Candidate {
+    TileKey key;
+    std::array<const Tile*, 9> around;
+};
+
+Candidate withNeighbours(const PlaneTiles& plane, const TileKey& key) {
+    Candidate candidate{key, {}};
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) candidate.around[(dy + 1) * 3 + dx + 1] = &plane.at(key, dx, dy);
+    }
+    return candidate;
+}
+
+// The tiles whose cells may be alive next generation: every live tile, and each dead
+// tile beside one that a live cell on the shared edge or corner can reach. The dead
+// ones are also entered in `reachedDead`.
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
+std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>& reachedDead) {
+    std::vector<Candidate> result;
+    result.reserve(plane.size() + plane.size() / 2);
+    std::vector<TileKey> dead;
     plane.forEach([&](const TileKey& key, const Tile& tile) {
-        add(key, 0, 0);
+        const Candidate& live = result.emplace_back(withNeighbours(plane, key));
         uint64_t leftColumn = 0, rightColumn = 0;
         for (uint64_t r = 0; r < 64; ++r) {
             leftColumn |= tile[r] & 1;
             rightColumn |= tile[r] >> 63;
         }
-        if (tile[0] != 0) add(key, 0, -1);
-        if (tile[63] != 0) add(key, 0, 1);
-        if (leftColumn) add(key, -1, 0);
-        if (rightColumn) add(key, 1, 0);
-        if (tile[0] & 1) add(key, -1, -1);
-        if (tile[0] >> 63) add(key, 1, -1);
-        if (tile[63] & 1) add(key, -1, 1);
-        if (tile[63] >> 63) add(key, 1, 1);
+        const bool reaches[9] = {(tile[0] & 1) != 0,  tile[0] != 0, (tile[0] >> 63) != 0,
+                                 leftColumn != 0,     false,        rightColumn != 0,
+                                 (tile[63] & 1) != 0, tile[63] != 0, (tile[63] >> 63) != 0};
+        for (int i = 0; i < 9; ++i) {
+            const int dx = i % 3 - 1, dy = i / 3 - 1;
+            if (!reaches[i] || live.around[i] != &deadTile || !PlaneTiles::inPlane(key, dx, dy)) continue;
+            const TileKey neighbour{key.tx + dx, key.ty + dy};
+            if (reachedDead.insert(neighbour, true)) dead.push_back(neighbour);
+        }
     });
+    for (const TileKey& key : dead) result.push_back(withNeighbours(plane, key));
     return result;
 }
 
@@ -115,26 +134,30 @@ std::vector<TileKey> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>
 struct Neighbourhood {
     uint64_t mid[66], west[66], east[66];
 
-    Neighbourhood(const PlaneTiles& plane, const TileKey& key) {
-        const Tile& self = plane.at(key, 0, 0);
-        const Tile& westTile = plane.at(key, -1, 0);
-        const Tile& eastTile = plane.at(key, 1, 0);
-        const Tile& north = plane.at(key, 0, -1);
-        const Tile& south = plane.at(key, 0, 1);
-        mid[0] = north[63];
-        west[0] = (north[63] << 1) | (plane.at(key, -1, -1)[63] >> 63);
-        east[0] = (north[63] >> 1) | (plane.at(key, 1, -1)[63] << 63);
+    explicit Neighbourhood(const Candidate& candidate) {
+        const auto& [northWest, north, northEast, westTile, self, eastTile, southWest, south, southEast] =
+            candidate.around;
+        mid[0] = (*north)[63];
+        west[0] = ((*north)[63] << 1) | ((*northWest)[63] >> 63);
+        east[0] = ((*north)[63] >> 1) | ((*northEast)[63] << 63);
         for (int r = 0; r < 64; ++r) {
-            mid[r + 1] = self[r];
-            west[r + 1] = (self[r] << 1) | (westTile[r] >> 63);
-            east[r + 1] = (self[r] >> 1) | (eastTile[r] << 63);
+            mid[r + 1] = (*self)[r];
+            west[r + 1] = ((*self)[r] << 1) | ((*westTile)[r] >> 63);
+            east[r + 1] = ((*self)[r] >> 1) | ((*eastTile)[r] << 63);
         }
-        mid[65] = south[0];
-        west[65] = (south[0] << 1) | (plane.at(key, -1, 1)[0] >> 63);
-        east[65] = (south[0] >> 1) | (plane.at(key, 1, 1)[0] << 63);
+        mid[65] = (*south)[0];
+        west[65] = ((*south)[0] << 1) | ((*southWest)[0] >> 63);
+        east[65] = ((*south)[0] >> 1) | ((*southEast)[0] << 63);
     }
 
     void computeAll(const CompiledRule& rule, Tile& out) const {
+        if (rule.standard) {
+            for (int r = 0; r < 64; ++r) {
+                out[r] = nextStandardWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1],
+                                          west[r + 2], mid[r + 2], east[r + 2]);
+            }
+            return;
+        }
         for (int r = 0; r < 64; ++r) {
             out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2],
                               mid[r + 2], east[r + 2], rule);
@@ -157,10 +180,10 @@ bool mayDiffer(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
 // The next state of one tile: computed, or the state of generation t - 1 (`previous`)
 // when its neighbourhood repeats. All 64 rows are computed together: with the rows run
 // several at a time, picking out single rows would cost more than it saves.
-void stepTile(const PlaneTiles& plane, const TileKey& key, const CompiledRule& rule, const Tile& previous,
-              bool compute, Tile& out) {
+void stepTile(const Candidate& candidate, const CompiledRule& rule, const Tile& previous, bool compute,
+              Tile& out) {
     if (compute) {
-        Neighbourhood(plane, key).computeAll(rule, out);
+        Neighbourhood(candidate).computeAll(rule, out);
     } else {
         out = previous;
     }
@@ -181,36 +204,34 @@ uint64_t differingRows(const Tile& a, const Tile& b) {
     return rows;
 }
 
-// Steps every candidate tile into `next`; returns the new population. With the board
-// one generation ago (`before`) it also records the rows that differ from it.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
-int64_t stepCandidates(const PlaneTiles& plane, const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
-                       const std::vector<TileKey>& keys, const CompiledRule& rule, TileMap& next,
-                       FlatTileIndex<uint64_t>* changed) {
-    Tile tile;
+struct SteppedTiles {
     int64_t population = 0;
-    for (const TileKey& key : keys) {
-        const Tile& previous = before ? before->at(key, 0, 0) : deadTile;
-        const bool compute = !changedRows || mayDiffer(*changedRows, key);
-        stepTile(plane, key, rule, previous, compute, tile);
-        if (changed) {
-            if (const uint64_t rows = differingRows(tile, previous)) changed->insert(key, rows);
-        }
-        const int64_t count = populationOf(tile);
-        if (count == 0) continue;
-        next.emplace(key, tile);
-        population += count;
-    }
-    return population;
-}
+    size_t copied = 0;      // tiles copied from generation t - 1 rather than computed
+    bool unchanged = true;  // every tile is as it was
+};
 
-bool sameTiles(const TileMap& next, const PlaneTiles& previous) {
-    if (next.size() != previous.size()) return false;
-    for (const auto& [key, tile] : next) {
-        const Tile* before = previous.find(key);
-        if (!before || *before != tile) return false;
+// Steps every candidate tile into `next`. With the board one generation ago (`before`)
+// it also records the rows that differ from it.
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
+SteppedTiles stepCandidates(const std::vector<Candidate>& candidates, const PlaneTiles* before,
+                            const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule, TileMap& next,
+                            FlatTileIndex<uint64_t>* changed) {
+    SteppedTiles result;
+    for (const Candidate& candidate : candidates) {
+        const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
+        const bool compute = !changedRows || mayDiffer(*changedRows, candidate.key);
+        Tile& tile = next.add(candidate.key);  // taken back below if it stays dead
+        stepTile(candidate, rule, previous, compute, tile);
+        result.copied += !compute;
+        if (changed) {
+            if (const uint64_t rows = differingRows(tile, previous)) changed->insert(candidate.key, rows);
+        }
+        result.unchanged = result.unchanged && tile == *candidate.around[4];
+        const int64_t count = populationOf(tile);
+        if (count == 0) next.removeLast();
+        result.population += count;
     }
-    return true;
+    return result;
 }
 }  // namespace
 
@@ -219,31 +240,40 @@ void LifeEngine::stepInfinite() {
     const PlaneTiles plane(cells, outside);
     const std::shared_ptr<const StepMemo> memo = stepMemory.memo;
     const bool remembered = memo && memo->describes(cells, outside, survivalMin, survivalMax, birthCount);
-    // Generation t - 1, when the memory describes this board.
-    const std::optional<PlaneTiles> before =
-        remembered ? std::optional<PlaneTiles>(std::in_place, memo->previousGrid, memo->previousOutside)
-                   : std::nullopt;
     const bool rowsKnown = remembered && memo->changedRows.has_value();
+    // Whether to record what changes in this step, for the next one to copy tiles.
+    const bool track = remembered && memo->stepsWithoutTracking == 0;
+    // Generation t - 1, when the memory describes this board and it is needed.
+    const std::optional<PlaneTiles> before =
+        rowsKnown || track ? std::optional<PlaneTiles>(std::in_place, memo->previousGrid, memo->previousOutside)
+                           : std::nullopt;
 
-    FlatTileIndex<bool> candidates(plane.size() * 4);
-    const std::vector<TileKey> keys = candidateTiles(plane, candidates);
+    FlatTileIndex<bool> reachedDead;
+    const std::vector<Candidate> candidates = candidateTiles(plane, reachedDead);
     TileMap next;
     next.reserve(plane.size() + plane.size() / 4);
     // Rows in which the new generation differs from generation t - 1, for the next step.
     std::optional<FlatTileIndex<uint64_t>> changed;
-    if (before) changed.emplace(keys.size() + before->size());
-    const int64_t population = stepCandidates(plane, before ? &*before : nullptr,
-                                              rowsKnown ? &*memo->changedRows : nullptr, keys, rule, next,
-                                              changed ? &*changed : nullptr);
+    if (track) changed.emplace(candidates.size() + before->size());
+    const SteppedTiles stepped = stepCandidates(candidates, before ? &*before : nullptr,
+                                                rowsKnown ? &*memo->changedRows : nullptr, rule, next,
+                                                changed ? &*changed : nullptr);
     if (changed) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
         before->forEach([&](const TileKey& key, const Tile& old) {
-            if (!candidates.find(key, false)) changed->insert(key, differingRows(old, deadTile));
+            if (!plane.find(key) && !reachedDead.find(key, false)) changed->insert(key, differingRows(old, deadTile));
         });
     }
-    equilibrium = sameTiles(next, plane);
+    int stepsWithoutTracking = remembered ? std::max(memo->stepsWithoutTracking - 1, 0) : 0;
+    if (rowsKnown && stepped.copied * 2 < candidates.size()) {
+        // Recording costs about as much per tile as copying a tile saves over computing
+        // it: on a board where most tiles keep changing, record only now and then.
+        stepsWithoutTracking = stepsBetweenTrials;
+        changed.reset();
+    }
+    equilibrium = stepped.unchanged;
     BitGrid grid = takeGridFromTiles(cols, rows, next);
-    const int64_t beyond = population - grid.count();
+    const int64_t beyond = stepped.population - grid.count();
     auto newMemo = std::make_shared<StepMemo>();
     newMemo->previousGrid = std::move(cells);
     newMemo->previousOutside = std::move(outside);
@@ -252,6 +282,7 @@ void LifeEngine::stepInfinite() {
     newMemo->grid = cells;
     newMemo->outside = outside;
     newMemo->changedRows = std::move(changed);
+    newMemo->stepsWithoutTracking = stepsWithoutTracking;
     newMemo->survivalMin = survivalMin;
     newMemo->survivalMax = survivalMax;
     newMemo->birthCount = birthCount;
