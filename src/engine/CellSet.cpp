@@ -1,6 +1,7 @@
 #include "CellSet.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 const TileMap& noTiles() {
@@ -14,7 +15,7 @@ bool isEmpty(const Tile& tile) {
 }  // namespace
 
 CellSet::CellSet(TileMap tiles, int64_t population) : count_(population) {
-    tiles.eraseIf([](const TileMap::Entry& entry) { return isEmpty(entry.second); });
+    assert(std::none_of(tiles.begin(), tiles.end(), [](const TileMap::Entry& entry) { return isEmpty(entry.second); }));
     if (!tiles.empty()) tiles_ = std::make_shared<TileMap>(std::move(tiles));
 }
 

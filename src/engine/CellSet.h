@@ -14,7 +14,7 @@
 class CellSet {
 public:
     CellSet() = default;
-    // Adopts a map of tiles; empty tiles are dropped, `population` must be the bit count.
+    // Adopts a map of tiles, none of them all dead; `population` must be the bit count.
     CellSet(TileMap tiles, int64_t population);
 
     bool insert(const Cell& c);  // true when the cell was not there

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "Cell.h"
 
@@ -17,3 +18,13 @@ struct TileKey {
 using Tile = std::array<uint64_t, 64>;
 
 inline TileKey tileOf(const Cell& c) { return {c.x >> 6, c.y >> 6}; }
+
+// The tiles of the 64-bit plane run from these columns and rows.
+constexpr int64_t lowestTile = std::numeric_limits<int64_t>::min() >> 6;
+constexpr int64_t highestTile = std::numeric_limits<int64_t>::max() >> 6;
+
+// Whether the tile (dx, dy) away from `key` (each -1, 0 or 1) lies on the plane.
+inline bool inPlane(const TileKey& key, int dx, int dy) {
+    return !((dx < 0 && key.tx == lowestTile) || (dx > 0 && key.tx == highestTile) ||
+             (dy < 0 && key.ty == lowestTile) || (dy > 0 && key.ty == highestTile));
+}

@@ -74,14 +74,6 @@ public:
         entries_.pop_back();
     }
 
-    // Removes every tile for which pred(entry) holds.
-    template <class Pred>
-    void eraseIf(Pred pred) {
-        for (size_t i = entries_.size(); i-- > 0;) {
-            if (pred(entries_[i])) erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-
 private:
     static constexpr uint32_t absent = UINT32_MAX;
 

@@ -16,12 +16,11 @@
 #include "GridTiles.h"
 #include "LifeEngine.h"
 #include "StepKernel.h"
+#include "TileBlocks.h"
 
 using namespace step_kernel;
 
 namespace {
-constexpr int64_t lowestTile = std::numeric_limits<int64_t>::min() >> 6;
-constexpr int64_t highestTile = std::numeric_limits<int64_t>::max() >> 6;
 // How long the step goes without recording changes once recording has not paid off.
 constexpr int stepsBetweenTrials = 32;
 
@@ -68,11 +67,6 @@ public:
         }
     }
 
-    static bool inPlane(const TileKey& key, int dx, int dy) {
-        return !((dx < 0 && key.tx == lowestTile) || (dx > 0 && key.tx == highestTile) ||
-                 (dy < 0 && key.ty == lowestTile) || (dy > 0 && key.ty == highestTile));
-    }
-
 private:
     bool overGrid(const TileKey& key) const {
         return key.tx >= 0 && key.tx < gridColumns_ && key.ty >= 0 && key.ty < gridTileRows_;
@@ -92,13 +86,6 @@ struct Candidate {
     std::array<const Tile*, 9> around;
 };
 
-Candidate withNeighbours(const PlaneTiles& plane, const TileKey& key) {
-    Candidate candidate{key, {}};
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) candidate.around[(dy + 1) * 3 + dx + 1] = &plane.at(key, dx, dy);
-    }
-    return candidate;
-}
 
 // The tiles whose cells may be alive next generation: every live tile, and each dead
 // tile beside one that a live cell on the shared edge or corner can reach. The dead
@@ -108,8 +95,12 @@ std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<boo
     std::vector<Candidate> result;
     result.reserve(plane.size() + plane.size() / 2);
     std::vector<TileKey> dead;
+    TileBlocks blocks(plane.size());
+    plane.forEach([&](const TileKey& key, const Tile& tile) { blocks.add(key, tile); });
     plane.forEach([&](const TileKey& key, const Tile& tile) {
-        const Candidate& live = result.emplace_back(withNeighbours(plane, key));
+        Candidate& live = result.emplace_back();
+        live.key = key;
+        blocks.around(key, deadTile, live.around);
         uint64_t leftColumn = 0, rightColumn = 0;
         for (uint64_t r = 0; r < 64; ++r) {
             leftColumn |= tile[r] & 1;
@@ -120,12 +111,16 @@ std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<boo
                                  (tile[63] & 1) != 0, tile[63] != 0, (tile[63] >> 63) != 0};
         for (int i = 0; i < 9; ++i) {
             const int dx = i % 3 - 1, dy = i / 3 - 1;
-            if (!reaches[i] || live.around[i] != &deadTile || !PlaneTiles::inPlane(key, dx, dy)) continue;
+            if (!reaches[i] || live.around[i] != &deadTile || !inPlane(key, dx, dy)) continue;
             const TileKey neighbour{key.tx + dx, key.ty + dy};
             if (reachedDead.insert(neighbour, true)) dead.push_back(neighbour);
         }
     });
-    for (const TileKey& key : dead) result.push_back(withNeighbours(plane, key));
+    for (const TileKey& key : dead) {
+        Candidate& reached = result.emplace_back();
+        reached.key = key;
+        blocks.around(key, deadTile, reached.around);
+    }
     return result;
 }
 
@@ -170,7 +165,7 @@ struct Neighbourhood {
 // row next to it above or below did. A tile that changed is answered with one lookup.
 bool mayDiffer(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
     const auto changedIn = [&](int dx, int dy) {
-        return PlaneTiles::inPlane(key, dx, dy) ? changed.find({key.tx + dx, key.ty + dy}, 0) : 0;
+        return inPlane(key, dx, dy) ? changed.find({key.tx + dx, key.ty + dy}, 0) : 0;
     };
     if (changedIn(0, 0) != 0 || changedIn(-1, 0) != 0 || changedIn(1, 0) != 0) return true;
     if ((changedIn(-1, -1) | changedIn(0, -1) | changedIn(1, -1)) >> 63) return true;
@@ -189,10 +184,22 @@ void stepTile(const Candidate& candidate, const CompiledRule& rule, const Tile& 
     }
 }
 
+// Counted within bytes, sixteen rows at a time (a byte then holds at most 128), then
+// within 16-bit lanes (at most 1,024), which the compiler runs on whole vectors of rows.
 int64_t populationOf(const Tile& tile) {
-    int64_t count = 0;
-    for (uint64_t row : tile) count += std::popcount(row);
-    return count;
+    uint64_t count = 0;
+    for (uint64_t first = 0; first < 64; first += 16) {
+        uint64_t bytes = 0;
+        for (uint64_t r = first; r < first + 16; ++r) {
+            uint64_t x = tile[r];
+            x = x - ((x >> 1) & 0x5555555555555555ull);
+            x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+            bytes += (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        }
+        const uint64_t lanes = (bytes & 0x00FF00FF00FF00FFull) + ((bytes >> 8) & 0x00FF00FF00FF00FFull);
+        count += (lanes * 0x0001000100010001ull) >> 48;
+    }
+    return static_cast<int64_t>(count);
 }
 
 uint64_t differingRows(const Tile& a, const Tile& b) {

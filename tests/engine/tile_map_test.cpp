@@ -41,9 +41,6 @@ TEST(TileMapTest, AddsFindsAndRemovesLikeAnOrderedMap) {
             if (i % 997 == 0) expectSame(tiles, model);
         }
         expectSame(tiles, model);
-        tiles.eraseIf([](const TileMap::Entry& entry) { return entry.second[7] % 2 == 0; });
-        std::erase_if(model, [](const auto& entry) { return entry.second % 2 == 0; });
-        expectSame(tiles, model);
     }
 }
 
