@@ -5,14 +5,20 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "FlatTileIndex.h"
 
 class TileMap {
 public:
-    using Entry = std::pair<TileKey, Tile>;
+    // A key and its tile. Its constructor leaves the tile unset, so that a tile about to
+    // be computed is not cleared first.
+    struct Entry {
+        TileKey first;
+        Tile second;
+        Entry() {}
+        Entry(const TileKey& key, const Tile& tile) : first(key), second(tile) {}
+    };
     using iterator = std::vector<Entry>::iterator;
     using const_iterator = std::vector<Entry>::const_iterator;
 
@@ -37,14 +43,14 @@ public:
     Tile& operator[](const TileKey& key) {
         const auto position = static_cast<uint32_t>(entries_.size());
         if (!positions_.insert(key, position)) return entries_[positions_.find(key)].second;
-        entries_.push_back({key, Tile{}});
+        entries_.emplace_back(key, Tile{});
         return entries_.back().second;
     }
 
     // Adds the tile unless its key is present; returns whether it was added.
     bool emplace(const TileKey& key, const Tile& tile) {
         if (!positions_.insert(key, static_cast<uint32_t>(entries_.size()))) return false;
-        entries_.push_back({key, tile});
+        entries_.emplace_back(key, tile);
         return true;
     }
 
