@@ -20,6 +20,15 @@
 
 using namespace step_kernel;
 
+// The hot functions are built for AVX-512, AVX2 and plain x86-64 and picked at start-up,
+// with everything they call inlined so that it is built for each level too. Clang
+// refuses to flatten multi-versioned functions; it only builds the fuzzing targets.
+#if defined(__clang__)
+#define STEP_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#else
+#define STEP_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
+#endif
+
 namespace {
 // How long the step goes without recording changes once recording has not paid off.
 constexpr int stepsBetweenTrials = 32;
@@ -90,7 +99,7 @@ struct Candidate {
 // The tiles whose cells may be alive next generation: every live tile, and each dead
 // tile beside one that a live cell on the shared edge or corner can reach. The dead
 // ones are also entered in `reachedDead`.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
+STEP_CLONES
 std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>& reachedDead) {
     std::vector<Candidate> result;
     result.reserve(plane.size() + plane.size() / 2);
@@ -219,7 +228,7 @@ struct SteppedTiles {
 
 // Steps every candidate tile into `next`. With the board one generation ago (`before`)
 // it also records the rows that differ from it.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
+STEP_CLONES
 SteppedTiles stepCandidates(const std::vector<Candidate>& candidates, const PlaneTiles* before,
                             const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule, TileMap& next,
                             FlatTileIndex<uint64_t>* changed) {
