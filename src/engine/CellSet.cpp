@@ -15,11 +15,14 @@ bool isEmpty(const Tile& tile) {
 }  // namespace
 
 CellSet::CellSet(TileMap tiles, int64_t population) : count_(population) {
-    assert(std::none_of(tiles.begin(), tiles.end(), [](const TileMap::Entry& entry) { return isEmpty(entry.second); }));
+    assert(std::none_of(tiles.begin(), tiles.end(),
+                        [](const TileMap::Entry& entry) { return isEmpty(entry.second); }));
     if (!tiles.empty()) tiles_ = std::make_shared<TileMap>(std::move(tiles));
 }
 
-const TileMap& CellSet::tiles() const { return tiles_ ? *tiles_ : noTiles(); }
+const TileMap& CellSet::tiles() const {
+    return tiles_ ? *tiles_ : noTiles();
+}
 
 TileMap& CellSet::mutableTiles() {
     if (!tiles_) {

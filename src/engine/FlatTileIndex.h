@@ -13,7 +13,8 @@
 template <class Value>
 class FlatTileIndex {
 public:
-    explicit FlatTileIndex(size_t expected = 0) : slots_(capacityFor(expected)), mask_(slots_.size() - 1) {}
+    explicit FlatTileIndex(size_t expected = 0)
+        : slots_(capacityFor(expected)), mask_(slots_.size() - 1) {}
 
     size_t size() const { return size_; }
 

@@ -14,7 +14,9 @@
 namespace step_kernel {
 constexpr uint64_t allOnes = ~uint64_t{0};
 
-inline uint64_t maskOf(bool bit) { return bit ? allOnes : 0; }
+inline uint64_t maskOf(bool bit) {
+    return bit ? allOnes : 0;
+}
 
 // A rule compiled into the bit masks the comparisons use.
 struct CompiledRule {
@@ -24,7 +26,8 @@ struct CompiledRule {
     uint64_t birthEnabled;  // all ones unless birth is impossible (zero births off the grid)
     bool standard;          // survival on 2 or 3, birth on 3
 
-    CompiledRule(int64_t survivalMin, int64_t survivalMax, int64_t birthCount, bool birthAtZeroAllowed) {
+    CompiledRule(int64_t survivalMin, int64_t survivalMax, int64_t birthCount,
+                 bool birthAtZeroAllowed) {
         for (int i = 0; i < 4; ++i) {
             lower[i] = maskOf((survivalMin >> i) & 1);
             upperPlus[i] = maskOf(((survivalMax + 1) >> i) & 1);
@@ -56,8 +59,8 @@ struct NeighbourCount {
     uint64_t bits[4];
 };
 
-inline NeighbourCount countNeighbours(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t e, uint64_t sw,
-                                      uint64_t s, uint64_t se) {
+inline NeighbourCount countNeighbours(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t e,
+                                      uint64_t sw, uint64_t s, uint64_t se) {
     uint64_t s0, c0, s1, c1, s2, c2, ones, c3, twosSum, twosCarry, twos, foursCarry;
     fullAdd(nw, n, ne, s0, c0);
     fullAdd(w, e, sw, s1, c1);
@@ -72,9 +75,11 @@ inline NeighbourCount countNeighbours(uint64_t nw, uint64_t n, uint64_t ne, uint
 
 // The next state of 64 cells under any rule of the family.
 inline uint64_t applyRule(uint64_t self, const NeighbourCount& count, const CompiledRule& rule) {
-    const uint64_t survives = atLeast(count.bits, rule.lower) & ~atLeast(count.bits, rule.upperPlus);
-    const uint64_t equalsBirth = ~((count.bits[0] ^ rule.birth[0]) | (count.bits[1] ^ rule.birth[1]) |
-                                   (count.bits[2] ^ rule.birth[2]) | (count.bits[3] ^ rule.birth[3]));
+    const uint64_t survives =
+        atLeast(count.bits, rule.lower) & ~atLeast(count.bits, rule.upperPlus);
+    const uint64_t equalsBirth =
+        ~((count.bits[0] ^ rule.birth[0]) | (count.bits[1] ^ rule.birth[1]) |
+          (count.bits[2] ^ rule.birth[2]) | (count.bits[3] ^ rule.birth[3]));
     return (self & survives) | (~self & equalsBirth & rule.birthEnabled);
 }
 
@@ -86,13 +91,14 @@ inline uint64_t applyStandardRule(uint64_t self, const NeighbourCount& count) {
 }
 
 // The next state of 64 cells from their own word and the eight neighbour words.
-inline uint64_t nextWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self, uint64_t e,
-                         uint64_t sw, uint64_t s, uint64_t se, const CompiledRule& rule) {
+inline uint64_t nextWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self,
+                         uint64_t e, uint64_t sw, uint64_t s, uint64_t se,
+                         const CompiledRule& rule) {
     return applyRule(self, countNeighbours(nw, n, ne, w, e, sw, s, se), rule);
 }
 
-inline uint64_t nextStandardWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self, uint64_t e,
-                                 uint64_t sw, uint64_t s, uint64_t se) {
+inline uint64_t nextStandardWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self,
+                                 uint64_t e, uint64_t sw, uint64_t s, uint64_t se) {
     return applyStandardRule(self, countNeighbours(nw, n, ne, w, e, sw, s, se));
 }
 

@@ -37,8 +37,8 @@ struct StepMemo {
     // Whether this memory describes `grid` and `outside` under the given rule.
     bool describes(const BitGrid& board, const CellSet& beyond, int64_t low, int64_t high,
                    int64_t birth) const {
-        return board.sharesStorageWith(grid) && beyond.sharesStorageWith(outside) && low == survivalMin &&
-               high == survivalMax && birth == birthCount;
+        return board.sharesStorageWith(grid) && beyond.sharesStorageWith(outside) &&
+               low == survivalMin && high == survivalMax && birth == birthCount;
     }
 };
 

@@ -10,7 +10,9 @@
 
 class TileBlocks {
 public:
-    explicit TileBlocks(size_t expectedTiles) : index_(expectedTiles / 4) { blocks_.reserve(expectedTiles / 4); }
+    explicit TileBlocks(size_t expectedTiles) : index_(expectedTiles / 4) {
+        blocks_.reserve(expectedTiles / 4);
+    }
 
     void add(const TileKey& key, const Tile& tile) {
         const TileKey block = blockOf(key);
@@ -44,7 +46,8 @@ public:
                 seenBlocks[k] = position == absent ? nullptr : &blocks_[position];
                 ++seen;
             }
-            if (seenBlocks[k] && (*seenBlocks[k])[slotOf(neighbour)]) result[i] = (*seenBlocks[k])[slotOf(neighbour)];
+            if (seenBlocks[k] && (*seenBlocks[k])[slotOf(neighbour)])
+                result[i] = (*seenBlocks[k])[slotOf(neighbour)];
         }
     }
 
@@ -53,7 +56,9 @@ private:
     static constexpr uint32_t absent = UINT32_MAX;
 
     static TileKey blockOf(const TileKey& key) { return {key.tx >> 3, key.ty >> 3}; }
-    static size_t slotOf(const TileKey& key) { return static_cast<size_t>((key.ty & 7) * 8 + (key.tx & 7)); }
+    static size_t slotOf(const TileKey& key) {
+        return static_cast<size_t>((key.ty & 7) * 8 + (key.tx & 7));
+    }
 
     FlatTileIndex<uint32_t> index_;
     std::vector<Block> blocks_;

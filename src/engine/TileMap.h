@@ -84,7 +84,9 @@ private:
     static constexpr uint32_t absent = UINT32_MAX;
 
     iterator at(uint32_t position) { return position == absent ? end() : begin() + position; }
-    const_iterator at(uint32_t position) const { return position == absent ? end() : begin() + position; }
+    const_iterator at(uint32_t position) const {
+        return position == absent ? end() : begin() + position;
+    }
 
     std::vector<Entry> entries_;
     FlatTileIndex<uint32_t> positions_;

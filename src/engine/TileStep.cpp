@@ -26,7 +26,8 @@ using namespace step_kernel;
 #if defined(__clang__)
 #define STEP_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
-#define STEP_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
+#define STEP_CLONES \
+    __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
 #endif
 
 namespace {
@@ -40,7 +41,9 @@ const Tile deadTile{};
 class PlaneTiles {
 public:
     PlaneTiles(const BitGrid& grid, const CellSet& outside)
-        : outside_(outside.tiles()), gridColumns_(grid.wordsPerRow()), gridTileRows_((grid.rows() + 63) / 64) {
+        : outside_(outside.tiles()),
+          gridColumns_(grid.wordsPerRow()),
+          gridTileRows_((grid.rows() + 63) / 64) {
         addGridToTiles(grid, gridTiles_);
         size_ = outside_.size() + gridTiles_.size();
         for (auto& [key, tile] : gridTiles_) {
@@ -95,7 +98,6 @@ struct Candidate {
     std::array<const Tile*, 9> around;
 };
 
-
 // The tiles whose cells may be alive next generation: every live tile, and each dead
 // tile beside one that a live cell on the shared edge or corner can reach. The dead
 // ones are also entered in `reachedDead`.
@@ -115,8 +117,8 @@ std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<boo
             leftColumn |= tile[r] & 1;
             rightColumn |= tile[r] >> 63;
         }
-        const bool reaches[9] = {(tile[0] & 1) != 0,  tile[0] != 0, (tile[0] >> 63) != 0,
-                                 leftColumn != 0,     false,        rightColumn != 0,
+        const bool reaches[9] = {(tile[0] & 1) != 0,  tile[0] != 0,  (tile[0] >> 63) != 0,
+                                 leftColumn != 0,     false,         rightColumn != 0,
                                  (tile[63] & 1) != 0, tile[63] != 0, (tile[63] >> 63) != 0};
         for (int i = 0; i < 9; ++i) {
             const int dx = i % 3 - 1, dy = i / 3 - 1;
@@ -139,8 +141,8 @@ struct Neighbourhood {
     uint64_t mid[66], west[66], east[66];
 
     explicit Neighbourhood(const Candidate& candidate) {
-        const auto& [northWest, north, northEast, westTile, self, eastTile, southWest, south, southEast] =
-            candidate.around;
+        const auto& [northWest, north, northEast, westTile, self, eastTile, southWest, south,
+                     southEast] = candidate.around;
         mid[0] = (*north)[63];
         west[0] = ((*north)[63] << 1) | ((*northWest)[63] >> 63);
         east[0] = ((*north)[63] >> 1) | ((*northEast)[63] << 63);
@@ -157,14 +159,14 @@ struct Neighbourhood {
     void computeAll(const CompiledRule& rule, Tile& out) const {
         if (rule.standard) {
             for (int r = 0; r < 64; ++r) {
-                out[r] = nextStandardWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1],
-                                          west[r + 2], mid[r + 2], east[r + 2]);
+                out[r] = nextStandardWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1],
+                                          east[r + 1], west[r + 2], mid[r + 2], east[r + 2]);
             }
             return;
         }
         for (int r = 0; r < 64; ++r) {
-            out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1], west[r + 2],
-                              mid[r + 2], east[r + 2], rule);
+            out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1],
+                              west[r + 2], mid[r + 2], east[r + 2], rule);
         }
     }
 };
@@ -184,8 +186,8 @@ bool mayDiffer(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
 // The next state of one tile: computed, or the state of generation t - 1 (`previous`)
 // when its neighbourhood repeats. All 64 rows are computed together: with the rows run
 // several at a time, picking out single rows would cost more than it saves.
-void stepTile(const Candidate& candidate, const CompiledRule& rule, const Tile& previous, bool compute,
-              Tile& out) {
+void stepTile(const Candidate& candidate, const CompiledRule& rule, const Tile& previous,
+              bool compute, Tile& out) {
     if (compute) {
         Neighbourhood(candidate).computeAll(rule, out);
     } else {
@@ -205,7 +207,8 @@ int64_t populationOf(const Tile& tile) {
             x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
             bytes += (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
         }
-        const uint64_t lanes = (bytes & 0x00FF00FF00FF00FFull) + ((bytes >> 8) & 0x00FF00FF00FF00FFull);
+        const uint64_t lanes =
+            (bytes & 0x00FF00FF00FF00FFull) + ((bytes >> 8) & 0x00FF00FF00FF00FFull);
         count += (lanes * 0x0001000100010001ull) >> 48;
     }
     return static_cast<int64_t>(count);
@@ -230,8 +233,8 @@ struct SteppedTiles {
 // it also records the rows that differ from it.
 STEP_CLONES
 SteppedTiles stepCandidates(const std::vector<Candidate>& candidates, const PlaneTiles* before,
-                            const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule, TileMap& next,
-                            FlatTileIndex<uint64_t>* changed) {
+                            const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule,
+                            TileMap& next, FlatTileIndex<uint64_t>* changed) {
     SteppedTiles result;
     for (const Candidate& candidate : candidates) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
@@ -240,7 +243,8 @@ SteppedTiles stepCandidates(const std::vector<Candidate>& candidates, const Plan
         stepTile(candidate, rule, previous, compute, tile);
         result.copied += !compute;
         if (changed) {
-            if (const uint64_t rows = differingRows(tile, previous)) changed->insert(candidate.key, rows);
+            if (const uint64_t rows = differingRows(tile, previous))
+                changed->insert(candidate.key, rows);
         }
         result.unchanged = result.unchanged && tile == *candidate.around[4];
         const int64_t count = populationOf(tile);
@@ -255,14 +259,16 @@ void LifeEngine::stepInfinite() {
     const CompiledRule rule(survivalMin, survivalMax, birthCount, false);
     const PlaneTiles plane(cells, outside);
     const std::shared_ptr<const StepMemo> memo = stepMemory.memo;
-    const bool remembered = memo && memo->describes(cells, outside, survivalMin, survivalMax, birthCount);
+    const bool remembered =
+        memo && memo->describes(cells, outside, survivalMin, survivalMax, birthCount);
     const bool rowsKnown = remembered && memo->changedRows.has_value();
     // Whether to record what changes in this step, for the next one to copy tiles.
     const bool track = remembered && memo->stepsWithoutTracking == 0;
     // Generation t - 1, when the memory describes this board and it is needed.
     const std::optional<PlaneTiles> before =
-        rowsKnown || track ? std::optional<PlaneTiles>(std::in_place, memo->previousGrid, memo->previousOutside)
-                           : std::nullopt;
+        rowsKnown || track
+            ? std::optional<PlaneTiles>(std::in_place, memo->previousGrid, memo->previousOutside)
+            : std::nullopt;
 
     FlatTileIndex<bool> reachedDead;
     const std::vector<Candidate> candidates = candidateTiles(plane, reachedDead);
@@ -272,12 +278,13 @@ void LifeEngine::stepInfinite() {
     std::optional<FlatTileIndex<uint64_t>> changed;
     if (track) changed.emplace(candidates.size() + before->size());
     const SteppedTiles stepped = stepCandidates(candidates, before ? &*before : nullptr,
-                                                rowsKnown ? &*memo->changedRows : nullptr, rule, next,
-                                                changed ? &*changed : nullptr);
+                                                rowsKnown ? &*memo->changedRows : nullptr, rule,
+                                                next, changed ? &*changed : nullptr);
     if (changed) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
         before->forEach([&](const TileKey& key, const Tile& old) {
-            if (!plane.find(key) && !reachedDead.find(key, false)) changed->insert(key, differingRows(old, deadTile));
+            if (!plane.find(key) && !reachedDead.find(key, false))
+                changed->insert(key, differingRows(old, deadTile));
         });
     }
     int stepsWithoutTracking = remembered ? std::max(memo->stepsWithoutTracking - 1, 0) : 0;
