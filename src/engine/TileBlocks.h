@@ -1,6 +1,7 @@
 // Live tiles grouped into blocks of 8 × 8 tile positions. The nine tiles around a tile
 // lie in one to four blocks, so finding them takes at most four lookups rather than
-// nine: the infinite canvas's step finds them for every tile it computes.
+// nine, and only one for the tiles inside a block: the infinite canvas's step finds
+// them for every tile it computes.
 #pragma once
 
 #include <array>
@@ -10,8 +11,11 @@
 
 class TileBlocks {
 public:
-    explicit TileBlocks(size_t expectedTiles) : index_(expectedTiles / 4) {
+    // `dead` stands for every position without a live tile, on the plane or beyond it
+    // (no tile key lies beyond it, so nothing is ever found there).
+    TileBlocks(size_t expectedTiles, const Tile& dead) : index_(expectedTiles / 4) {
         blocks_.reserve(expectedTiles / 4);
+        deadBlock_.fill(&dead);
     }
 
     void add(const TileKey& key, const Tile& tile) {
@@ -20,34 +24,40 @@ public:
         if (position == absent) {
             position = static_cast<uint32_t>(blocks_.size());
             index_.insert(block, position);
-            blocks_.emplace_back();  // all null
+            blocks_.push_back(deadBlock_);
         }
         blocks_[position][slotOf(key)] = &tile;
     }
 
     // Fills `result` with the nine tiles around `key`, row by row with itself in the
-    // middle; `dead` where a tile holds no live cell or lies beyond the plane.
-    void around(const TileKey& key, const Tile& dead, std::array<const Tile*, 9>& result) const {
-        // The blocks met so far; at most four distinct ones.
-        TileKey seenKeys[4];
-        const Block* seenBlocks[4];
-        int seen = 0;
+    // middle. Tile keys span only 1/64 of the 64-bit range, so the keys of neighbours
+    // beyond the plane's edge do not overflow; no tile has them.
+    void around(const TileKey& key, std::array<const Tile*, 9>& result) const {
+        const TileKey home = blockOf(key);
+        const Block& homeBlock = blockAt(home);
+        const int64_t x = key.tx & 7, y = key.ty & 7;
+        if (x >= 1 && x <= 6 && y >= 1 && y <= 6) {
+            const size_t s = slotOf(key);
+            result = {homeBlock[s - 9], homeBlock[s - 8], homeBlock[s - 7],
+                      homeBlock[s - 1], homeBlock[s],     homeBlock[s + 1],
+                      homeBlock[s + 7], homeBlock[s + 8], homeBlock[s + 9]};
+            return;
+        }
+        // On a block's edge: the blocks met so far, at most four distinct ones.
+        TileKey seenKeys[4] = {home};
+        const Block* seenBlocks[4] = {&homeBlock};
+        int seen = 1;
         for (int i = 0; i < 9; ++i) {
-            const int dx = i % 3 - 1, dy = i / 3 - 1;
-            result[i] = &dead;
-            if (!inPlane(key, dx, dy)) continue;
-            const TileKey neighbour{key.tx + dx, key.ty + dy};
+            const TileKey neighbour{key.tx + i % 3 - 1, key.ty + i / 3 - 1};
             const TileKey block = blockOf(neighbour);
             int k = 0;
             while (k < seen && !(seenKeys[k] == block)) ++k;
             if (k == seen) {
-                const uint32_t position = index_.find(block, absent);
                 seenKeys[k] = block;
-                seenBlocks[k] = position == absent ? nullptr : &blocks_[position];
+                seenBlocks[k] = &blockAt(block);
                 ++seen;
             }
-            if (seenBlocks[k] && (*seenBlocks[k])[slotOf(neighbour)])
-                result[i] = (*seenBlocks[k])[slotOf(neighbour)];
+            result[i] = (*seenBlocks[k])[slotOf(neighbour)];
         }
     }
 
@@ -60,6 +70,12 @@ private:
         return static_cast<size_t>((key.ty & 7) * 8 + (key.tx & 7));
     }
 
+    const Block& blockAt(const TileKey& block) const {
+        const uint32_t position = index_.find(block, absent);
+        return position == absent ? deadBlock_ : blocks_[position];
+    }
+
     FlatTileIndex<uint32_t> index_;
     std::vector<Block> blocks_;
+    Block deadBlock_;
 };

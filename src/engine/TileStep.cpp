@@ -106,12 +106,12 @@ std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<boo
     std::vector<Candidate> result;
     result.reserve(plane.size() + plane.size() / 2);
     std::vector<TileKey> dead;
-    TileBlocks blocks(plane.size());
+    TileBlocks blocks(plane.size(), deadTile);
     plane.forEach([&](const TileKey& key, const Tile& tile) { blocks.add(key, tile); });
     plane.forEach([&](const TileKey& key, const Tile& tile) {
         Candidate& live = result.emplace_back();
         live.key = key;
-        blocks.around(key, deadTile, live.around);
+        blocks.around(key, live.around);
         uint64_t leftColumn = 0, rightColumn = 0;
         for (uint64_t r = 0; r < 64; ++r) {
             leftColumn |= tile[r] & 1;
@@ -130,7 +130,7 @@ std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<boo
     for (const TileKey& key : dead) {
         Candidate& reached = result.emplace_back();
         reached.key = key;
-        blocks.around(key, deadTile, reached.around);
+        blocks.around(key, reached.around);
     }
     return result;
 }
