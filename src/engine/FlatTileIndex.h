@@ -18,9 +18,14 @@ public:
 
     size_t size() const { return size_; }
 
+    // Makes room for `expected` keys in all.
+    void reserve(size_t expected) {
+        if (capacityFor(expected) > slots_.size()) rehash(capacityFor(expected));
+    }
+
     // Adds the key with its value unless the key is present; returns whether it was added.
     bool insert(const TileKey& key, Value value) {
-        if (2 * (size_ + 1) > slots_.size()) grow();
+        if (2 * (size_ + 1) > slots_.size()) rehash(slots_.size() * 2);
         size_t i = slotOf(key);
         for (; slots_[i].key.tx != vacant; i = (i + 1) & mask_) {
             if (slots_[i].key == key) return false;
@@ -82,9 +87,9 @@ private:
         return static_cast<size_t>(h ^ (h >> 29)) & mask_;
     }
 
-    void grow() {
+    void rehash(size_t capacity) {
         std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.size() * 2, Slot{});
+        slots_.assign(capacity, Slot{});
         mask_ = slots_.size() - 1;
         for (const Slot& slot : old) {
             if (slot.key.tx == vacant) continue;

@@ -24,7 +24,10 @@ public:
 
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void reserve(size_t count) { entries_.reserve(count); }
+    void reserve(size_t count) {
+        entries_.reserve(count);
+        positions_.reserve(count);
+    }
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }
