@@ -98,20 +98,19 @@ struct Candidate {
     std::array<const Tile*, 9> around;
 };
 
-// The tiles whose cells may be alive next generation: every live tile, and each dead
-// tile beside one that a live cell on the shared edge or corner can reach. The dead
-// ones are also entered in `reachedDead`.
-STEP_CLONES
-std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<bool>& reachedDead) {
-    std::vector<Candidate> result;
-    result.reserve(plane.size() + plane.size() / 2);
-    std::vector<TileKey> dead;
+// Calls f(candidate) for every tile whose cells may be alive next generation: every
+// live tile, and each dead tile beside one that a live cell on the shared edge or corner
+// can reach. The dead ones are also entered in `reachedDead`.
+template <class F>
+void forEachCandidate(const PlaneTiles& plane, FlatTileIndex<bool>& reachedDead, F&& f) {
     TileBlocks blocks(plane.size(), deadTile);
     plane.forEach([&](const TileKey& key, const Tile& tile) { blocks.add(key, tile); });
+    std::vector<TileKey> dead;
+    Candidate candidate;
     plane.forEach([&](const TileKey& key, const Tile& tile) {
-        Candidate& live = result.emplace_back();
-        live.key = key;
-        blocks.around(key, live.around);
+        candidate.key = key;
+        blocks.around(key, candidate.around);
+        f(candidate);
         uint64_t leftColumn = 0, rightColumn = 0;
         for (uint64_t r = 0; r < 64; ++r) {
             leftColumn |= tile[r] & 1;
@@ -122,17 +121,16 @@ std::vector<Candidate> candidateTiles(const PlaneTiles& plane, FlatTileIndex<boo
                                  (tile[63] & 1) != 0, tile[63] != 0, (tile[63] >> 63) != 0};
         for (int i = 0; i < 9; ++i) {
             const int dx = i % 3 - 1, dy = i / 3 - 1;
-            if (!reaches[i] || live.around[i] != &deadTile || !inPlane(key, dx, dy)) continue;
+            if (!reaches[i] || candidate.around[i] != &deadTile || !inPlane(key, dx, dy)) continue;
             const TileKey neighbour{key.tx + dx, key.ty + dy};
             if (reachedDead.insert(neighbour, true)) dead.push_back(neighbour);
         }
     });
     for (const TileKey& key : dead) {
-        Candidate& reached = result.emplace_back();
-        reached.key = key;
-        blocks.around(key, reached.around);
+        candidate.key = key;
+        blocks.around(key, candidate.around);
+        f(candidate);
     }
-    return result;
 }
 
 // Rows -1 .. 64 of a tile, each with its copies shifted west and east. The loops are
@@ -225,22 +223,24 @@ uint64_t differingRows(const Tile& a, const Tile& b) {
 
 struct SteppedTiles {
     int64_t population = 0;
-    size_t copied = 0;      // tiles copied from generation t - 1 rather than computed
+    size_t tiles = 0;       // tiles stepped
+    size_t copied = 0;      // of them, copied from generation t - 1 rather than computed
     bool unchanged = true;  // every tile is as it was
 };
 
 // Steps every candidate tile into `next`. With the board one generation ago (`before`)
 // it also records the rows that differ from it.
 STEP_CLONES
-SteppedTiles stepCandidates(const std::vector<Candidate>& candidates, const PlaneTiles* before,
-                            const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule,
-                            TileMap& next, FlatTileIndex<uint64_t>* changed) {
+SteppedTiles stepPlane(const PlaneTiles& plane, FlatTileIndex<bool>& reachedDead,
+                       const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
+                       const CompiledRule& rule, TileMap& next, FlatTileIndex<uint64_t>* changed) {
     SteppedTiles result;
-    for (const Candidate& candidate : candidates) {
+    forEachCandidate(plane, reachedDead, [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
         const bool compute = !changedRows || mayDiffer(*changedRows, candidate.key);
         Tile& tile = next.add(candidate.key);  // taken back below if it stays dead
         stepTile(candidate, rule, previous, compute, tile);
+        ++result.tiles;
         result.copied += !compute;
         if (changed) {
             if (const uint64_t rows = differingRows(tile, previous))
@@ -250,7 +250,7 @@ SteppedTiles stepCandidates(const std::vector<Candidate>& candidates, const Plan
         const int64_t count = populationOf(tile);
         if (count == 0) next.removeLast();
         result.population += count;
-    }
+    });
     return result;
 }
 }  // namespace
@@ -271,15 +271,14 @@ void LifeEngine::stepInfinite() {
             : std::nullopt;
 
     FlatTileIndex<bool> reachedDead;
-    const std::vector<Candidate> candidates = candidateTiles(plane, reachedDead);
     TileMap next;
     next.reserve(plane.size() + plane.size() / 4);
     // Rows in which the new generation differs from generation t - 1, for the next step.
     std::optional<FlatTileIndex<uint64_t>> changed;
-    if (track) changed.emplace(candidates.size() + before->size());
-    const SteppedTiles stepped = stepCandidates(candidates, before ? &*before : nullptr,
-                                                rowsKnown ? &*memo->changedRows : nullptr, rule,
-                                                next, changed ? &*changed : nullptr);
+    if (track) changed.emplace(plane.size() + before->size());
+    const SteppedTiles stepped = stepPlane(plane, reachedDead, before ? &*before : nullptr,
+                                           rowsKnown ? &*memo->changedRows : nullptr, rule, next,
+                                           changed ? &*changed : nullptr);
     if (changed) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
         before->forEach([&](const TileKey& key, const Tile& old) {
@@ -288,7 +287,7 @@ void LifeEngine::stepInfinite() {
         });
     }
     int stepsWithoutTracking = remembered ? std::max(memo->stepsWithoutTracking - 1, 0) : 0;
-    if (rowsKnown && stepped.copied * 2 < candidates.size()) {
+    if (rowsKnown && stepped.copied * 2 < stepped.tiles) {
         // Recording costs about as much per tile as copying a tile saves over computing
         // it: on a board where most tiles keep changing, record only now and then.
         stepsWithoutTracking = stepsBetweenTrials;
