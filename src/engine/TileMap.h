@@ -40,7 +40,6 @@ public:
         return position == absent ? nullptr : &entries_[position].second;
     }
     iterator find(const TileKey& key) { return at(positions_.find(key, absent)); }
-    const_iterator find(const TileKey& key) const { return at(positions_.find(key, absent)); }
 
     // The tile with this key, added all dead when missing. Adding other tiles may move it.
     Tile& operator[](const TileKey& key) {
@@ -48,13 +47,6 @@ public:
         if (!positions_.insert(key, position)) return entries_[positions_.find(key)].second;
         entries_.emplace_back(key, Tile{});
         return entries_.back().second;
-    }
-
-    // Adds the tile unless its key is present; returns whether it was added.
-    bool emplace(const TileKey& key, const Tile& tile) {
-        if (!positions_.insert(key, static_cast<uint32_t>(entries_.size()))) return false;
-        entries_.emplace_back(key, tile);
-        return true;
     }
 
     // Adds a tile with a key that is not present and returns it, contents unspecified.
@@ -87,9 +79,6 @@ private:
     static constexpr uint32_t absent = UINT32_MAX;
 
     iterator at(uint32_t position) { return position == absent ? end() : begin() + position; }
-    const_iterator at(uint32_t position) const {
-        return position == absent ? end() : begin() + position;
-    }
 
     std::vector<Entry> entries_;
     FlatTileIndex<uint32_t> positions_;

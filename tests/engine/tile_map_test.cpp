@@ -41,18 +41,8 @@ TEST(TileMapTest, AddsFindsAndRemovesLikeAnOrderedMap) {
             if (i % 997 == 0) expectSame(tiles, model);
         }
         expectSame(tiles, model);
+        EXPECT_EQ(tiles.tileAt({spread, 0}), nullptr);  // beyond every key used
     }
 }
 
-TEST(TileMapTest, EmplaceKeepsTheTileAlreadyThere) {
-    TileMap tiles;
-    Tile first{};
-    first[0] = 1;
-    Tile second{};
-    second[0] = 2;
-    EXPECT_TRUE(tiles.emplace({5, -5}, first));
-    EXPECT_FALSE(tiles.emplace({5, -5}, second));
-    EXPECT_EQ((*tiles.tileAt({5, -5}))[0], 1u);
-    EXPECT_EQ(tiles.tileAt({-5, 5}), nullptr);
-}
 }  // namespace
