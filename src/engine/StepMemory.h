@@ -17,6 +17,7 @@
 #include "BitGrid.h"
 #include "CellSet.h"
 #include "FlatTileIndex.h"
+#include "PlaneLayout.h"
 
 struct StepMemo {
     // The board after the remembered step (generation t) and before it (t - 1).
@@ -30,6 +31,9 @@ struct StepMemo {
     // Steps to go before changes are recorded again (recording is paused while it does
     // not pay off).
     int stepsWithoutTracking = 0;
+    // The layout of the plane that the step stepped (generation t - 1), for the next
+    // step to reuse when its plane has the same tiles.
+    std::shared_ptr<const PlaneLayout> layout;
     int64_t survivalMin = 0;
     int64_t survivalMax = 0;
     int64_t birthCount = 0;

@@ -1,7 +1,6 @@
-// Live tiles grouped into blocks of 8 × 8 tile positions. The nine tiles around a tile
+// Tile positions grouped into blocks of 8 × 8 tile keys. The nine tiles around a tile
 // lie in one to four blocks, so finding them takes at most four lookups rather than
-// nine, and only one for the tiles inside a block: the infinite canvas's step finds
-// them for every tile it computes.
+// nine, and only one for the tiles inside a block.
 #pragma once
 
 #include <array>
@@ -11,28 +10,28 @@
 
 class TileBlocks {
 public:
-    // `dead` stands for every position without a live tile, on the plane or beyond it
-    // (no tile key lies beyond it, so nothing is ever found there).
-    TileBlocks(size_t expectedTiles, const Tile& dead) : index_(expectedTiles / 4) {
+    // `absent` stands for every key without a tile, on the plane or beyond it (no tile
+    // key lies beyond it, so nothing is ever found there).
+    TileBlocks(size_t expectedTiles, uint32_t absent) : index_(expectedTiles / 4) {
         blocks_.reserve(expectedTiles / 4);
-        deadBlock_.fill(&dead);
+        absentBlock_.fill(absent);
     }
 
-    void add(const TileKey& key, const Tile& tile) {
+    void add(const TileKey& key, uint32_t position) {
         const TileKey block = blockOf(key);
-        uint32_t position = index_.find(block, absent);
-        if (position == absent) {
-            position = static_cast<uint32_t>(blocks_.size());
-            index_.insert(block, position);
-            blocks_.push_back(deadBlock_);
+        uint32_t found = index_.find(block, noBlock);
+        if (found == noBlock) {
+            found = static_cast<uint32_t>(blocks_.size());
+            index_.insert(block, found);
+            blocks_.push_back(absentBlock_);
         }
-        blocks_[position][slotOf(key)] = &tile;
+        blocks_[found][slotOf(key)] = position;
     }
 
-    // Fills `result` with the nine tiles around `key`, row by row with itself in the
-    // middle. Tile keys span only 1/64 of the 64-bit range, so the keys of neighbours
-    // beyond the plane's edge do not overflow; no tile has them.
-    void around(const TileKey& key, std::array<const Tile*, 9>& result) const {
+    // Fills `result` with the positions of the nine tiles around `key`, row by row with
+    // itself in the middle. Tile keys span only 1/64 of the 64-bit range, so the keys of
+    // neighbours beyond the plane's edge do not overflow; no tile has them.
+    void around(const TileKey& key, std::array<uint32_t, 9>& result) const {
         const TileKey home = blockOf(key);
         const Block& homeBlock = blockAt(home);
         const int64_t x = key.tx & 7, y = key.ty & 7;
@@ -62,8 +61,8 @@ public:
     }
 
 private:
-    using Block = std::array<const Tile*, 64>;
-    static constexpr uint32_t absent = UINT32_MAX;
+    using Block = std::array<uint32_t, 64>;
+    static constexpr uint32_t noBlock = UINT32_MAX;
 
     static TileKey blockOf(const TileKey& key) { return {key.tx >> 3, key.ty >> 3}; }
     static size_t slotOf(const TileKey& key) {
@@ -71,11 +70,11 @@ private:
     }
 
     const Block& blockAt(const TileKey& block) const {
-        const uint32_t position = index_.find(block, absent);
-        return position == absent ? deadBlock_ : blocks_[position];
+        const uint32_t found = index_.find(block, noBlock);
+        return found == noBlock ? absentBlock_ : blocks_[found];
     }
 
     FlatTileIndex<uint32_t> index_;
     std::vector<Block> blocks_;
-    Block deadBlock_;
+    Block absentBlock_;
 };

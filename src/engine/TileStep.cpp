@@ -15,8 +15,8 @@
 #include "FlatTileIndex.h"
 #include "GridTiles.h"
 #include "LifeEngine.h"
+#include "PlaneLayout.h"
 #include "StepKernel.h"
-#include "TileBlocks.h"
 
 using namespace step_kernel;
 
@@ -70,12 +70,18 @@ public:
 
     size_t size() const { return size_; }
 
-    // Calls f(key, tile) once for every live tile.
+    // Calls f(key, tile) once for every live tile: the tiles of the cells beyond the grid
+    // in their order, then those with grid cells alone. A step that changes no tile's
+    // life thus leaves the order of the cells beyond the grid as it was, and the next
+    // plane has the same order of tiles.
     template <class F>
     void forEach(F&& f) const {
-        for (const auto& [key, tile] : gridTiles_) f(key, tile);
         for (const auto& [key, tile] : outside_) {
-            if (!(overGrid(key) && gridTiles_.tileAt(key))) f(key, tile);
+            const Tile* merged = overGrid(key) ? gridTiles_.tileAt(key) : nullptr;
+            f(key, merged ? *merged : tile);
+        }
+        for (const auto& [key, tile] : gridTiles_) {
+            if (!outside_.tileAt(key)) f(key, tile);
         }
     }
 
@@ -98,18 +104,30 @@ struct Candidate {
     std::array<const Tile*, 9> around;
 };
 
+// The live tiles of a plane in its order, followed by the dead tile, so that a
+// layout's positions pick out the tiles around each.
+std::vector<const Tile*> tilesInOrder(const PlaneTiles& plane) {
+    std::vector<const Tile*> tiles;
+    tiles.reserve(plane.size() + 1);
+    plane.forEach([&](const TileKey&, const Tile& tile) { tiles.push_back(&tile); });
+    tiles.push_back(&deadTile);
+    return tiles;
+}
+
 // Calls f(candidate) for every tile whose cells may be alive next generation: every
 // live tile, and each dead tile beside one that a live cell on the shared edge or corner
 // can reach. The dead ones are also entered in `reachedDead`.
 template <class F>
-void forEachCandidate(const PlaneTiles& plane, FlatTileIndex<bool>& reachedDead, F&& f) {
-    TileBlocks blocks(plane.size(), deadTile);
-    plane.forEach([&](const TileKey& key, const Tile& tile) { blocks.add(key, tile); });
+void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout,
+                      FlatTileIndex<bool>& reachedDead, F&& f) {
+    const std::vector<const Tile*> tiles = tilesInOrder(plane);
     std::vector<TileKey> dead;
     Candidate candidate;
-    plane.forEach([&](const TileKey& key, const Tile& tile) {
+    for (size_t p = 0; p < layout.keys.size(); ++p) {
+        const TileKey& key = layout.keys[p];
+        const Tile& tile = *tiles[p];
         candidate.key = key;
-        blocks.around(key, candidate.around);
+        for (int i = 0; i < 9; ++i) candidate.around[i] = tiles[layout.around[p][i]];
         f(candidate);
         uint64_t leftColumn = 0, rightColumn = 0;
         for (uint64_t r = 0; r < 64; ++r) {
@@ -125,10 +143,10 @@ void forEachCandidate(const PlaneTiles& plane, FlatTileIndex<bool>& reachedDead,
             const TileKey neighbour{key.tx + dx, key.ty + dy};
             if (reachedDead.insert(neighbour, true)) dead.push_back(neighbour);
         }
-    });
+    }
     for (const TileKey& key : dead) {
         candidate.key = key;
-        blocks.around(key, candidate.around);
+        for (int i = 0; i < 9; ++i) candidate.around[i] = &plane.at(key, i % 3 - 1, i / 3 - 1);
         f(candidate);
     }
 }
@@ -231,11 +249,11 @@ struct SteppedTiles {
 // Steps every candidate tile into `next`. With the board one generation ago (`before`)
 // it also records the rows that differ from it.
 STEP_CLONES
-SteppedTiles stepPlane(const PlaneTiles& plane, FlatTileIndex<bool>& reachedDead,
-                       const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
+SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
+                       FlatTileIndex<bool>& reachedDead, const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
                        const CompiledRule& rule, TileMap& next, FlatTileIndex<uint64_t>* changed) {
     SteppedTiles result;
-    forEachCandidate(plane, reachedDead, [&](const Candidate& candidate) {
+    forEachCandidate(plane, layout, reachedDead, [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
         const bool compute = !changedRows || mayDiffer(*changedRows, candidate.key);
         Tile& tile = next.add(candidate.key);  // taken back below if it stays dead
@@ -270,13 +288,21 @@ void LifeEngine::stepInfinite() {
             ? std::optional<PlaneTiles>(std::in_place, memo->previousGrid, memo->previousOutside)
             : std::nullopt;
 
+    std::vector<TileKey> keys;
+    keys.reserve(plane.size());
+    plane.forEach([&](const TileKey& key, const Tile&) { keys.push_back(key); });
+    std::shared_ptr<const PlaneLayout> layout =
+        memo && memo->layout && memo->layout->keys == keys
+            ? memo->layout
+            : std::make_shared<const PlaneLayout>(std::move(keys));
+
     FlatTileIndex<bool> reachedDead;
     TileMap next;
     next.reserve(plane.size() + plane.size() / 4);
     // Rows in which the new generation differs from generation t - 1, for the next step.
     std::optional<FlatTileIndex<uint64_t>> changed;
     if (track) changed.emplace(plane.size() + before->size());
-    const SteppedTiles stepped = stepPlane(plane, reachedDead, before ? &*before : nullptr,
+    const SteppedTiles stepped = stepPlane(plane, *layout, reachedDead, before ? &*before : nullptr,
                                            rowsKnown ? &*memo->changedRows : nullptr, rule, next,
                                            changed ? &*changed : nullptr);
     if (changed) {
@@ -305,6 +331,7 @@ void LifeEngine::stepInfinite() {
     newMemo->outside = outside;
     newMemo->changedRows = std::move(changed);
     newMemo->stepsWithoutTracking = stepsWithoutTracking;
+    newMemo->layout = std::move(layout);
     newMemo->survivalMin = survivalMin;
     newMemo->survivalMax = survivalMax;
     newMemo->birthCount = birthCount;

@@ -116,6 +116,23 @@ TEST(StepTest, GliderCrossesGridEdgeOnInfiniteCanvas) {
     }
 }
 
+// The stream leaves the grid through tiles it shares with cells beyond it, and the set
+// of live tiles holds still for many generations between changes, which the step exploits.
+TEST(StepTest, GliderStreamMatchesReferenceAcrossTheGridEdge) {
+    LifeEngine engine = makeEngine({160, 100, false, true});
+    engine.place({"........................O...........", "......................O.O...........",
+                  "............OO......OO............OO", "...........O...O....OO............OO",
+                  "OO........O.....O...OO..............", "OO........O...O.OO....O.O...........",
+                  "..........O.....O.......O...........", "...........O...O....................",
+                  "............OO......................"},
+                 110, 80);
+    for (int generation = 0; generation < 600 && !HasFatalFailure(); ++generation) {
+        if (generation == 400) engine.set(230, 170, true);  // an edit in a tile of the stream
+        expectStepMatchesReference(engine);
+    }
+    EXPECT_GT(engine.outside.size(), 50);
+}
+
 TEST(StepTest, BirthAtZeroFillsThenLeavesCorners) {
     LifeEngine engine = makeEngine({5, 5, true, false});
     engine.configureRules(2, 3, 0);
