@@ -211,21 +211,17 @@ void stepTile(const Candidate& candidate, const CompiledRule& rule, const Tile& 
     }
 }
 
-// Counted within bytes, sixteen rows at a time (a byte then holds at most 128), then
-// within 16-bit lanes (at most 1,024), which the compiler runs on whole vectors of rows.
+// Each row counted on its own and the counts summed: a plain sum over the rows, which
+// the compiler runs on whole vectors of rows. (Summing byte counts over several rows
+// before adding them up saves operations on paper but defeats the vectorizer.)
 int64_t populationOf(const Tile& tile) {
     uint64_t count = 0;
-    for (uint64_t first = 0; first < 64; first += 16) {
-        uint64_t bytes = 0;
-        for (uint64_t r = first; r < first + 16; ++r) {
-            uint64_t x = tile[r];
-            x = x - ((x >> 1) & 0x5555555555555555ull);
-            x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-            bytes += (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        }
-        const uint64_t lanes =
-            (bytes & 0x00FF00FF00FF00FFull) + ((bytes >> 8) & 0x00FF00FF00FF00FFull);
-        count += (lanes * 0x0001000100010001ull) >> 48;
+    for (uint64_t r = 0; r < 64; ++r) {
+        uint64_t x = tile[r];
+        x = x - ((x >> 1) & 0x5555555555555555ull);
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        count += (x * 0x0101010101010101ull) >> 56;
     }
     return static_cast<int64_t>(count);
 }
