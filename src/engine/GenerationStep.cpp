@@ -54,7 +54,13 @@ void shiftRow(const uint64_t* row, uint64_t* west, uint64_t* east, int64_t words
 
 void LifeEngine::step(bool record) {
     if (generation == 0) rememberSeed();
-    populationHistory = populationSeries();
+    // What populationSeries() returns, updated in place: the series can hold 2,048
+    // entries, too many to copy every generation.
+    if (populationHistory.empty()) {
+        populationHistory.push_back(population());
+    } else {
+        populationHistory.back() = population();
+    }
     if (record) checkpoint();
     if (borders) {
         stepFinite();

@@ -1,13 +1,22 @@
 #include "GridTiles.h"
 
+#include <algorithm>
 #include <bit>
 
+#include "TargetClones.h"
+
+VECTOR_CLONES
 void addGridToTiles(const BitGrid& grid, TileMap& tiles) {
     if (grid.empty()) return;
-    for (int64_t y = 0; y < grid.rows(); ++y) {
-        const uint64_t* row = grid.row(y);
+    // Tile by tile, so that each tile with a live cell is looked up once.
+    for (int64_t ty = 0; ty * 64 < grid.rows(); ++ty) {
+        const int64_t rows = std::min<int64_t>(64, grid.rows() - ty * 64);
         for (int64_t w = 0; w < grid.wordsPerRow(); ++w) {
-            if (row[w] != 0) tiles[{w, y >> 6}][y & 63] |= row[w];
+            uint64_t any = 0;
+            for (int64_t r = 0; r < rows; ++r) any |= grid.row(ty * 64 + r)[w];
+            if (any == 0) continue;
+            Tile& tile = tiles[{w, ty}];
+            for (int64_t r = 0; r < rows; ++r) tile[r] |= grid.row(ty * 64 + r)[w];
         }
     }
 }
@@ -19,6 +28,7 @@ CellSet unionWithGrid(const BitGrid& grid, const CellSet& others) {
     return CellSet(std::move(tiles), grid.count() + others.size());
 }
 
+VECTOR_CLONES
 BitGrid takeGridFromTiles(int64_t cols, int64_t rows, TileMap& tiles) {
     const int64_t wordsPerRow = (cols + 63) / 64;
     std::vector<uint64_t> words(static_cast<size_t>(wordsPerRow * rows), 0);

@@ -17,18 +17,9 @@
 #include "LifeEngine.h"
 #include "PlaneLayout.h"
 #include "StepKernel.h"
+#include "TargetClones.h"
 
 using namespace step_kernel;
-
-// The hot functions are built for AVX-512, AVX2 and plain x86-64 and picked at start-up,
-// with everything they call inlined so that it is built for each level too. Clang
-// refuses to flatten multi-versioned functions; it only builds the fuzzing targets.
-#if defined(__clang__)
-#define STEP_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-#else
-#define STEP_CLONES \
-    __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
-#endif
 
 namespace {
 // How long the step goes without recording changes once recording has not paid off.
@@ -44,6 +35,7 @@ public:
         : outside_(outside.tiles()),
           gridColumns_(grid.wordsPerRow()),
           gridTileRows_((grid.rows() + 63) / 64) {
+        gridTiles_.reserve(static_cast<size_t>(gridColumns_ * gridTileRows_));
         addGridToTiles(grid, gridTiles_);
         size_ = outside_.size() + gridTiles_.size();
         for (auto& [key, tile] : gridTiles_) {
@@ -244,7 +236,7 @@ struct SteppedTiles {
 
 // Steps every candidate tile into `next`. With the board one generation ago (`before`)
 // it also records the rows that differ from it.
-STEP_CLONES
+VECTOR_CLONES
 SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                        FlatTileIndex<bool>& reachedDead, const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
                        const CompiledRule& rule, TileMap& next, FlatTileIndex<uint64_t>* changed) {
