@@ -203,20 +203,27 @@ void stepTile(const Candidate& candidate, const CompiledRule& rule, const Tile& 
     }
 }
 
-// Each row counted on its own and the counts summed: a plain sum over the rows, which
-// the compiler runs on whole vectors of rows. (Summing byte counts over several rows
-// before adding them up saves operations on paper but defeats the vectorizer.)
-int64_t populationOf(const Tile& tile) {
-    uint64_t count = 0;
-    for (uint64_t r = 0; r < 64; ++r) {
-        uint64_t x = tile[r];
-        x = x - ((x >> 1) & 0x5555555555555555ull);
-        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        count += (x * 0x0101010101010101ull) >> 56;
-    }
-    return static_cast<int64_t>(count);
+// Row by row: the clones for AVX2 and AVX-512 count a row with one instruction.
+int64_t populationByRows(const Tile& tile) {
+    int64_t count = 0;
+    for (uint64_t r = 0; r < 64; ++r) count += std::popcount(tile[r]);
+    return count;
 }
+
+// Eight rows at a time, with the vector population count of AVX-512 VPOPCNTDQ: most
+// processors with AVX-512 have it, but the AVX-512 level of the clones does not include
+// it, so it is a function of its own, called only where the processor has it.
+__attribute__((target("avx512f,avx512vpopcntdq"))) int64_t populationByVectors(const Tile& tile) {
+    int64_t count = 0;
+    for (uint64_t r = 0; r < 64; ++r) count += std::popcount(tile[r]);
+    return count;
+}
+
+using PopulationCount = int64_t (*)(const Tile&);
+const PopulationCount vectorPopulation = [] {
+    __builtin_cpu_init();  // this runs among the static constructors, perhaps before its own
+    return __builtin_cpu_supports("avx512vpopcntdq") ? populationByVectors : nullptr;
+}();
 
 uint64_t differingRows(const Tile& a, const Tile& b) {
     uint64_t rows = 0;
@@ -253,7 +260,7 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                 changed->insert(candidate.key, rows);
         }
         result.unchanged = result.unchanged && tile == *candidate.around[4];
-        const int64_t count = populationOf(tile);
+        const int64_t count = vectorPopulation ? vectorPopulation(tile) : populationByRows(tile);
         if (count == 0) next.removeLast();
         result.population += count;
     });
