@@ -90,20 +90,44 @@ private:
 };
 
 // A tile to compute, with the nine tiles around it row by row, itself in the middle;
-// tiles without live cells are the dead tile.
+// tiles without live cells are the dead tile. Only the groups of eight rows set in
+// `groups` (bit g for rows 8g .. 8g + 7) can hold live cells next generation.
 struct Candidate {
     TileKey key;
     std::array<const Tile*, 9> around;
+    unsigned groups;
 };
 
-// The live tiles of a plane in its order, followed by the dead tile, so that a
-// layout's positions pick out the tiles around each.
-std::vector<const Tile*> tilesInOrder(const PlaneTiles& plane) {
-    std::vector<const Tile*> tiles;
-    tiles.reserve(plane.size() + 1);
-    plane.forEach([&](const TileKey&, const Tile& tile) { tiles.push_back(&tile); });
-    tiles.push_back(&deadTile);
-    return tiles;
+// Where a tile's live cells are, by row (bit r for row r): the rows with any live cell,
+// and those whose west or east edge cell is alive. Only its edges reach the tiles
+// around it.
+struct Outline {
+    uint64_t rows = 0;
+    uint64_t westEdge = 0;
+    uint64_t eastEdge = 0;
+};
+
+Outline outlineOf(const Tile& tile) {
+    Outline outline;
+    for (uint64_t r = 0; r < 64; ++r) {
+        outline.rows |= uint64_t{tile[r] != 0} << r;
+        outline.westEdge |= (tile[r] & 1) << r;
+        outline.eastEdge |= (tile[r] >> 63) << r;
+    }
+    return outline;
+}
+
+// The groups of eight rows of a tile that may hold live cells next generation: those
+// with a live cell in the tile or beside it in the row above, the row itself or the row
+// below. `around` holds the outlines of the nine tiles around the tile.
+unsigned groupsToCompute(const std::array<const Outline*, 9>& around) {
+    const uint64_t level = around[3]->eastEdge | around[4]->rows | around[5]->westEdge;
+    const uint64_t above = (around[0]->eastEdge | around[1]->rows | around[2]->westEdge) >> 63;
+    const uint64_t below = (around[6]->eastEdge | around[7]->rows | around[8]->westEdge) << 63;
+    const uint64_t rows = level | level << 1 | level >> 1 | above | below;
+    unsigned groups = 0;
+    for (unsigned g = 0; g < 8; ++g) groups |= unsigned{((rows >> (8 * g)) & 0xFF) != 0} << g;
+    return groups;
 }
 
 // Calls f(candidate) for every tile whose cells may be alive next generation: every
@@ -112,22 +136,35 @@ std::vector<const Tile*> tilesInOrder(const PlaneTiles& plane) {
 template <class F>
 void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout,
                       FlatTileIndex<bool>& reachedDead, F&& f) {
-    const std::vector<const Tile*> tiles = tilesInOrder(plane);
+    // The live tiles and their outlines in the plane's order, then the dead tile's, so
+    // that the layout's positions pick them out.
+    std::vector<const Tile*> tiles;
+    std::vector<Outline> outlines;
+    tiles.reserve(layout.keys.size() + 1);
+    outlines.reserve(layout.keys.size() + 1);
+    plane.forEach([&](const TileKey&, const Tile& tile) {
+        tiles.push_back(&tile);
+        outlines.push_back(outlineOf(tile));
+    });
+    tiles.push_back(&deadTile);
+    outlines.emplace_back();
+
     std::vector<TileKey> dead;
     Candidate candidate;
+    std::array<const Outline*, 9> outlinesAround;
     for (size_t p = 0; p < layout.keys.size(); ++p) {
         const TileKey& key = layout.keys[p];
         const Tile& tile = *tiles[p];
         candidate.key = key;
-        for (int i = 0; i < 9; ++i) candidate.around[i] = tiles[layout.around[p][i]];
-        f(candidate);
-        uint64_t leftColumn = 0, rightColumn = 0;
-        for (uint64_t r = 0; r < 64; ++r) {
-            leftColumn |= tile[r] & 1;
-            rightColumn |= tile[r] >> 63;
+        for (int i = 0; i < 9; ++i) {
+            candidate.around[i] = tiles[layout.around[p][i]];
+            outlinesAround[i] = &outlines[layout.around[p][i]];
         }
+        candidate.groups = groupsToCompute(outlinesAround);
+        f(candidate);
+        const Outline& outline = outlines[p];
         const bool reaches[9] = {(tile[0] & 1) != 0,  tile[0] != 0,  (tile[0] >> 63) != 0,
-                                 leftColumn != 0,     false,         rightColumn != 0,
+                                 outline.westEdge != 0, false,       outline.eastEdge != 0,
                                  (tile[63] & 1) != 0, tile[63] != 0, (tile[63] >> 63) != 0};
         for (int i = 0; i < 9; ++i) {
             const int dx = i % 3 - 1, dy = i / 3 - 1;
@@ -136,6 +173,7 @@ void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout,
             if (reachedDead.insert(neighbour, true)) dead.push_back(neighbour);
         }
     }
+    candidate.groups = 0xFF;  // few, and not worth finding the outlines of their neighbours
     for (const TileKey& key : dead) {
         candidate.key = key;
         for (int i = 0; i < 9; ++i) candidate.around[i] = &plane.at(key, i % 3 - 1, i / 3 - 1);
@@ -143,38 +181,50 @@ void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout,
     }
 }
 
-// Rows -1 .. 64 of a tile, each with its copies shifted west and east. The loops are
-// plain and branch-free so that the compiler runs them several rows at a time.
+// Rows -1 .. 64 of a tile, each with its copies shifted west and east, gathered and
+// computed a group of eight rows at a time: the loops over a group are plain and
+// branch-free so that the compiler runs a group as one vector.
 struct Neighbourhood {
     uint64_t mid[66], west[66], east[66];
 
-    explicit Neighbourhood(const Candidate& candidate) {
+    // Gathers the groups that the given groups need: themselves and the rows next to them.
+    Neighbourhood(const Candidate& candidate, unsigned groups) {
         const auto& [northWest, north, northEast, westTile, self, eastTile, southWest, south,
                      southEast] = candidate.around;
         mid[0] = (*north)[63];
         west[0] = ((*north)[63] << 1) | ((*northWest)[63] >> 63);
         east[0] = ((*north)[63] >> 1) | ((*northEast)[63] << 63);
-        for (int r = 0; r < 64; ++r) {
-            mid[r + 1] = (*self)[r];
-            west[r + 1] = ((*self)[r] << 1) | ((*westTile)[r] >> 63);
-            east[r + 1] = ((*self)[r] >> 1) | ((*eastTile)[r] << 63);
+        const unsigned needed = groups | groups << 1 | groups >> 1;
+        for (int g = 0; g < 8; ++g) {
+            if (!((needed >> g) & 1)) continue;
+            for (int r = 8 * g; r < 8 * g + 8; ++r) {
+                mid[r + 1] = (*self)[r];
+                west[r + 1] = ((*self)[r] << 1) | ((*westTile)[r] >> 63);
+                east[r + 1] = ((*self)[r] >> 1) | ((*eastTile)[r] << 63);
+            }
         }
         mid[65] = (*south)[0];
         west[65] = ((*south)[0] << 1) | ((*southWest)[0] >> 63);
         east[65] = ((*south)[0] >> 1) | ((*southEast)[0] << 63);
     }
 
-    void computeAll(const CompiledRule& rule, Tile& out) const {
-        if (rule.standard) {
-            for (int r = 0; r < 64; ++r) {
-                out[r] = nextStandardWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1],
-                                          east[r + 1], west[r + 2], mid[r + 2], east[r + 2]);
+    // The next state of the given groups; the other rows are dead.
+    void compute(const CompiledRule& rule, unsigned groups, Tile& out) const {
+        for (int g = 0; g < 8; ++g) {
+            const int first = 8 * g;
+            if (!((groups >> g) & 1)) {
+                for (int r = first; r < first + 8; ++r) out[r] = 0;
+            } else if (rule.standard) {
+                for (int r = first; r < first + 8; ++r) {
+                    out[r] = nextStandardWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1],
+                                              east[r + 1], west[r + 2], mid[r + 2], east[r + 2]);
+                }
+            } else {
+                for (int r = first; r < first + 8; ++r) {
+                    out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1],
+                                      east[r + 1], west[r + 2], mid[r + 2], east[r + 2], rule);
+                }
             }
-            return;
-        }
-        for (int r = 0; r < 64; ++r) {
-            out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1], east[r + 1],
-                              west[r + 2], mid[r + 2], east[r + 2], rule);
         }
     }
 };
@@ -197,7 +247,7 @@ bool mayDiffer(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
 void stepTile(const Candidate& candidate, const CompiledRule& rule, const Tile& previous,
               bool compute, Tile& out) {
     if (compute) {
-        Neighbourhood(candidate).computeAll(rule, out);
+        Neighbourhood(candidate, candidate.groups).compute(rule, candidate.groups, out);
     } else {
         out = previous;
     }
