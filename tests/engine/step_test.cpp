@@ -116,6 +116,30 @@ TEST(StepTest, GliderCrossesGridEdgeOnInfiniteCanvas) {
     }
 }
 
+// Under birth on one neighbour, a lone cell gives birth all around it, so a cell beside
+// a tile's edge or corner must wake exactly the rows of the neighbouring tile it touches.
+TEST(StepTest, LoneCellsAtTileEdgesAndCornersReachTheirNeighbours) {
+    for (int64_t dy = -2; dy <= 1; ++dy) {
+        for (int64_t dx = -2; dx <= 1; ++dx) {
+            SCOPED_TRACE(testing::Message() << "cell at corner + (" << dx << ", " << dy << ")");
+            LifeEngine engine = makeEngine({160, 100, false, true});
+            engine.configureRules(2, 3, 1);
+            engine.set(64 * 500 + dx, 64 * 500 + dy, true);
+            engine.set(64 * 300 + dx, 64 * 200 + 8 + dy, true);  // beside a group's edge too
+            // Cells in the middle of the tiles around, so that those tiles are alive and
+            // only the groups near the edges are in question.
+            for (const int64_t t : {299, 300, 499, 500}) {
+                for (const int64_t u : {199, 200, 499, 500}) {
+                    if ((t < 400) == (u < 400)) engine.set(64 * t + 32, 64 * u + 32, true);
+                }
+            }
+            for (int generation = 0; generation < 3 && !HasFatalFailure(); ++generation) {
+                expectStepMatchesReference(engine);
+            }
+        }
+    }
+}
+
 // The stream leaves the grid through tiles it shares with cells beyond it, and the set
 // of live tiles holds still for many generations between changes, which the step exploits.
 TEST(StepTest, GliderStreamMatchesReferenceAcrossTheGridEdge) {
