@@ -7,6 +7,9 @@
 // words: survival when survivalMin <= count <= survivalMax, birth when count equals
 // birthCount. This gives exactly the result of counting neighbours cell by cell, for
 // every rule of the family.
+//
+// The functions take any word type with the bitwise operators: a 64-bit integer, or a
+// vector of them, which applies the rule to each lane.
 #pragma once
 
 #include <cstdint>
@@ -39,29 +42,33 @@ struct CompiledRule {
 };
 
 // count >= k for every bit position; k given as four all-or-nothing masks.
-inline uint64_t atLeast(const uint64_t count[4], const uint64_t k[4]) {
-    uint64_t result = allOnes;
+template <class Word>
+Word atLeast(const Word count[4], const uint64_t k[4]) {
+    Word result = Word{} | allOnes;
     for (int i = 0; i < 4; ++i) {
         result = (k[i] & count[i] & result) | (~k[i] & (count[i] | result));
     }
     return result;
 }
 
-inline void fullAdd(uint64_t a, uint64_t b, uint64_t c, uint64_t& sum, uint64_t& carry) {
-    const uint64_t t = a ^ b;
+template <class Word>
+void fullAdd(Word a, Word b, Word c, Word& sum, Word& carry) {
+    const Word t = a ^ b;
     sum = t ^ c;
     carry = (a & b) | (t & c);
 }
 
 // Bits 0..3 of the live-neighbour counts of 64 cells: bit i of bits[k] is bit k of
 // cell i's count.
+template <class Word>
 struct NeighbourCount {
-    uint64_t bits[4];
+    Word bits[4];
 };
 
-inline NeighbourCount countNeighbours(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t e,
-                                      uint64_t sw, uint64_t s, uint64_t se) {
-    uint64_t s0, c0, s1, c1, s2, c2, ones, c3, twosSum, twosCarry, twos, foursCarry;
+template <class Word>
+NeighbourCount<Word> countNeighbours(Word nw, Word n, Word ne, Word w, Word e, Word sw, Word s,
+                                     Word se) {
+    Word s0, c0, s1, c1, s2, c2, ones, c3, twosSum, twosCarry, twos, foursCarry;
     fullAdd(nw, n, ne, s0, c0);
     fullAdd(w, e, sw, s1, c1);
     s2 = s ^ se;
@@ -74,10 +81,10 @@ inline NeighbourCount countNeighbours(uint64_t nw, uint64_t n, uint64_t ne, uint
 }
 
 // The next state of 64 cells under any rule of the family.
-inline uint64_t applyRule(uint64_t self, const NeighbourCount& count, const CompiledRule& rule) {
-    const uint64_t survives =
-        atLeast(count.bits, rule.lower) & ~atLeast(count.bits, rule.upperPlus);
-    const uint64_t equalsBirth =
+template <class Word>
+Word applyRule(Word self, const NeighbourCount<Word>& count, const CompiledRule& rule) {
+    const Word survives = atLeast(count.bits, rule.lower) & ~atLeast(count.bits, rule.upperPlus);
+    const Word equalsBirth =
         ~((count.bits[0] ^ rule.birth[0]) | (count.bits[1] ^ rule.birth[1]) |
           (count.bits[2] ^ rule.birth[2]) | (count.bits[3] ^ rule.birth[3]));
     return (self & survives) | (~self & equalsBirth & rule.birthEnabled);
@@ -86,19 +93,20 @@ inline uint64_t applyRule(uint64_t self, const NeighbourCount& count, const Comp
 // The same for the standard rule, survival on 2 or 3 and birth on 3, in a few operations:
 // a cell lives when its count is 2 or 3 (bit 1 set, bits 2 and 3 clear) and, for a
 // count of 2, it was alive.
-inline uint64_t applyStandardRule(uint64_t self, const NeighbourCount& count) {
+template <class Word>
+Word applyStandardRule(Word self, const NeighbourCount<Word>& count) {
     return count.bits[1] & ~count.bits[2] & ~count.bits[3] & (count.bits[0] | self);
 }
 
 // The next state of 64 cells from their own word and the eight neighbour words.
-inline uint64_t nextWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self,
-                         uint64_t e, uint64_t sw, uint64_t s, uint64_t se,
-                         const CompiledRule& rule) {
+template <class Word>
+Word nextWord(Word nw, Word n, Word ne, Word w, Word self, Word e, Word sw, Word s, Word se,
+              const CompiledRule& rule) {
     return applyRule(self, countNeighbours(nw, n, ne, w, e, sw, s, se), rule);
 }
 
-inline uint64_t nextStandardWord(uint64_t nw, uint64_t n, uint64_t ne, uint64_t w, uint64_t self,
-                                 uint64_t e, uint64_t sw, uint64_t s, uint64_t se) {
+template <class Word>
+Word nextStandardWord(Word nw, Word n, Word ne, Word w, Word self, Word e, Word sw, Word s, Word se) {
     return applyStandardRule(self, countNeighbours(nw, n, ne, w, e, sw, s, se));
 }
 

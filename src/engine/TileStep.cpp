@@ -18,6 +18,7 @@
 #include "PlaneLayout.h"
 #include "StepKernel.h"
 #include "TargetClones.h"
+#include "TileKernel.h"
 
 using namespace step_kernel;
 
@@ -94,33 +95,14 @@ private:
 // `groups` (bit g for rows 8g .. 8g + 7) can hold live cells next generation.
 struct Candidate {
     TileKey key;
-    std::array<const Tile*, 9> around;
+    TilesAround around;
     unsigned groups;
 };
-
-// Where a tile's live cells are, by row (bit r for row r): the rows with any live cell,
-// and those whose west or east edge cell is alive. Only its edges reach the tiles
-// around it.
-struct Outline {
-    uint64_t rows = 0;
-    uint64_t westEdge = 0;
-    uint64_t eastEdge = 0;
-};
-
-Outline outlineOf(const Tile& tile) {
-    Outline outline;
-    for (uint64_t r = 0; r < 64; ++r) {
-        outline.rows |= uint64_t{tile[r] != 0} << r;
-        outline.westEdge |= (tile[r] & 1) << r;
-        outline.eastEdge |= (tile[r] >> 63) << r;
-    }
-    return outline;
-}
 
 // The groups of eight rows of a tile that may hold live cells next generation: those
 // with a live cell in the tile or beside it in the row above, the row itself or the row
 // below. `around` holds the outlines of the nine tiles around the tile.
-unsigned groupsToCompute(const std::array<const Outline*, 9>& around) {
+unsigned groupsToCompute(const std::array<const TileOutline*, 9>& around) {
     const uint64_t level = around[3]->eastEdge | around[4]->rows | around[5]->westEdge;
     const uint64_t above = (around[0]->eastEdge | around[1]->rows | around[2]->westEdge) >> 63;
     const uint64_t below = (around[6]->eastEdge | around[7]->rows | around[8]->westEdge) << 63;
@@ -134,24 +116,24 @@ unsigned groupsToCompute(const std::array<const Outline*, 9>& around) {
 // live tile, and each dead tile beside one that a live cell on the shared edge or corner
 // can reach. The dead ones are also entered in `reachedDead`.
 template <class F>
-void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout,
+void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const TileKernel& kernel,
                       FlatTileIndex<bool>& reachedDead, F&& f) {
     // The live tiles and their outlines in the plane's order, then the dead tile's, so
     // that the layout's positions pick them out.
     std::vector<const Tile*> tiles;
-    std::vector<Outline> outlines;
+    std::vector<TileOutline> outlines;
     tiles.reserve(layout.keys.size() + 1);
     outlines.reserve(layout.keys.size() + 1);
     plane.forEach([&](const TileKey&, const Tile& tile) {
         tiles.push_back(&tile);
-        outlines.push_back(outlineOf(tile));
+        outlines.push_back(kernel.outline(tile));
     });
     tiles.push_back(&deadTile);
     outlines.emplace_back();
 
     std::vector<TileKey> dead;
     Candidate candidate;
-    std::array<const Outline*, 9> outlinesAround;
+    std::array<const TileOutline*, 9> outlinesAround;
     for (size_t p = 0; p < layout.keys.size(); ++p) {
         const TileKey& key = layout.keys[p];
         const Tile& tile = *tiles[p];
@@ -162,7 +144,7 @@ void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout,
         }
         candidate.groups = groupsToCompute(outlinesAround);
         f(candidate);
-        const Outline& outline = outlines[p];
+        const TileOutline& outline = outlines[p];
         const bool reaches[9] = {(tile[0] & 1) != 0,  tile[0] != 0,  (tile[0] >> 63) != 0,
                                  outline.westEdge != 0, false,       outline.eastEdge != 0,
                                  (tile[63] & 1) != 0, tile[63] != 0, (tile[63] >> 63) != 0};
@@ -181,54 +163,6 @@ void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout,
     }
 }
 
-// Rows -1 .. 64 of a tile, each with its copies shifted west and east, gathered and
-// computed a group of eight rows at a time: the loops over a group are plain and
-// branch-free so that the compiler runs a group as one vector.
-struct Neighbourhood {
-    uint64_t mid[66], west[66], east[66];
-
-    // Gathers the groups that the given groups need: themselves and the rows next to them.
-    Neighbourhood(const Candidate& candidate, unsigned groups) {
-        const auto& [northWest, north, northEast, westTile, self, eastTile, southWest, south,
-                     southEast] = candidate.around;
-        mid[0] = (*north)[63];
-        west[0] = ((*north)[63] << 1) | ((*northWest)[63] >> 63);
-        east[0] = ((*north)[63] >> 1) | ((*northEast)[63] << 63);
-        const unsigned needed = groups | groups << 1 | groups >> 1;
-        for (int g = 0; g < 8; ++g) {
-            if (!((needed >> g) & 1)) continue;
-            for (int r = 8 * g; r < 8 * g + 8; ++r) {
-                mid[r + 1] = (*self)[r];
-                west[r + 1] = ((*self)[r] << 1) | ((*westTile)[r] >> 63);
-                east[r + 1] = ((*self)[r] >> 1) | ((*eastTile)[r] << 63);
-            }
-        }
-        mid[65] = (*south)[0];
-        west[65] = ((*south)[0] << 1) | ((*southWest)[0] >> 63);
-        east[65] = ((*south)[0] >> 1) | ((*southEast)[0] << 63);
-    }
-
-    // The next state of the given groups; the other rows are dead.
-    void compute(const CompiledRule& rule, unsigned groups, Tile& out) const {
-        for (int g = 0; g < 8; ++g) {
-            const int first = 8 * g;
-            if (!((groups >> g) & 1)) {
-                for (int r = first; r < first + 8; ++r) out[r] = 0;
-            } else if (rule.standard) {
-                for (int r = first; r < first + 8; ++r) {
-                    out[r] = nextStandardWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1],
-                                              east[r + 1], west[r + 2], mid[r + 2], east[r + 2]);
-                }
-            } else {
-                for (int r = first; r < first + 8; ++r) {
-                    out[r] = nextWord(west[r], mid[r], east[r], west[r + 1], mid[r + 1],
-                                      east[r + 1], west[r + 2], mid[r + 2], east[r + 2], rule);
-                }
-            }
-        }
-    }
-};
-
 // Whether tile `key` may differ from its state at generation t - 1: it may when its
 // own rows or those of a tile beside it changed since generation t - 2, or when an edge
 // row next to it above or below did. A tile that changed is answered with one lookup.
@@ -241,39 +175,11 @@ bool mayDiffer(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
     return ((changedIn(-1, 1) | changedIn(0, 1) | changedIn(1, 1)) & 1) != 0;
 }
 
-// The next state of one tile: computed, or the state of generation t - 1 (`previous`)
-// when its neighbourhood repeats. All 64 rows are computed together: with the rows run
-// several at a time, picking out single rows would cost more than it saves.
-void stepTile(const Candidate& candidate, const CompiledRule& rule, const Tile& previous,
-              bool compute, Tile& out) {
-    if (compute) {
-        Neighbourhood(candidate, candidate.groups).compute(rule, candidate.groups, out);
-    } else {
-        out = previous;
-    }
-}
-
-// Row by row: the clones for AVX2 and AVX-512 count a row with one instruction.
-int64_t populationByRows(const Tile& tile) {
+int64_t populationOf(const Tile& tile) {
     int64_t count = 0;
     for (uint64_t r = 0; r < 64; ++r) count += std::popcount(tile[r]);
     return count;
 }
-
-// Eight rows at a time, with the vector population count of AVX-512 VPOPCNTDQ: most
-// processors with AVX-512 have it, but the AVX-512 level of the clones does not include
-// it, so it is a function of its own, called only where the processor has it.
-__attribute__((target("avx512f,avx512vpopcntdq"))) int64_t populationByVectors(const Tile& tile) {
-    int64_t count = 0;
-    for (uint64_t r = 0; r < 64; ++r) count += std::popcount(tile[r]);
-    return count;
-}
-
-using PopulationCount = int64_t (*)(const Tile&);
-const PopulationCount vectorPopulation = [] {
-    __builtin_cpu_init();  // this runs among the static constructors, perhaps before its own
-    return __builtin_cpu_supports("avx512vpopcntdq") ? populationByVectors : nullptr;
-}();
 
 uint64_t differingRows(const Tile& a, const Tile& b) {
     uint64_t rows = 0;
@@ -298,21 +204,27 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                        FlatTileIndex<bool>& reachedDead, const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
                        const CompiledRule& rule, TileMap& next, FlatTileIndex<uint64_t>* changed) {
     SteppedTiles result;
-    forEachCandidate(plane, layout, reachedDead, [&](const Candidate& candidate) {
+    const TileKernel& kernel = tileKernel();
+    forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
-        const bool compute = !changedRows || mayDiffer(*changedRows, candidate.key);
         Tile& tile = next.add(candidate.key);  // taken back below if it stays dead
-        stepTile(candidate, rule, previous, compute, tile);
+        TileStepResult stepped;
+        if (!changedRows || mayDiffer(*changedRows, candidate.key)) {
+            stepped = kernel.step(candidate.around, candidate.groups, rule, tile);
+        } else {
+            // The neighbourhood repeats: the tile's state of generation t - 1.
+            tile = previous;
+            stepped = {populationOf(tile), tile == *candidate.around[4]};
+            ++result.copied;
+        }
         ++result.tiles;
-        result.copied += !compute;
         if (changed) {
             if (const uint64_t rows = differingRows(tile, previous))
                 changed->insert(candidate.key, rows);
         }
-        result.unchanged = result.unchanged && tile == *candidate.around[4];
-        const int64_t count = vectorPopulation ? vectorPopulation(tile) : populationByRows(tile);
-        if (count == 0) next.removeLast();
-        result.population += count;
+        result.unchanged = result.unchanged && stepped.unchanged;
+        if (stepped.population == 0) next.removeLast();
+        result.population += stepped.population;
     });
     return result;
 }

@@ -1,0 +1,46 @@
+// Computing the next state of one 64 × 64 tile, the inner work of the infinite canvas's
+// step. There are two builds of it with the same results: a portable one, and one on
+// 512-bit vectors, eight rows at a time, for processors with AVX-512 and its vector
+// population count. The step takes the best one the processor runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "StepKernel.h"
+#include "TileKey.h"
+
+// Where a tile's live cells are, by row (bit r for row r): the rows with any live cell,
+// and those whose west or east edge cell is alive.
+struct TileOutline {
+    uint64_t rows = 0;
+    uint64_t westEdge = 0;
+    uint64_t eastEdge = 0;
+};
+
+// The nine tiles around a tile row by row, itself in the middle.
+using TilesAround = std::array<const Tile*, 9>;
+
+// What stepping a tile gives besides its new rows.
+struct TileStepResult {
+    int64_t population = 0;
+    bool unchanged = false;  // the new rows equal the old ones
+};
+
+struct TileKernel {
+    TileOutline (*outline)(const Tile& tile);
+    // Writes the next state of the tile in the middle of `around` into `out`, computing
+    // only the groups of eight rows set in `groups` (bit g for rows 8g .. 8g + 7); the
+    // rows of the other groups are dead.
+    TileStepResult (*step)(const TilesAround& around, unsigned groups,
+                           const step_kernel::CompiledRule& rule, Tile& out);
+};
+
+// Runs on any x86-64 processor, in clones for AVX2 and AVX-512 picked at start-up.
+extern const TileKernel portableTileKernel;
+
+// The kernel on 512-bit vectors, or null where the processor cannot run it.
+const TileKernel* vectorTileKernel();
+
+// The fastest kernel this processor runs.
+const TileKernel& tileKernel();

@@ -1,0 +1,119 @@
+// The tile kernel on 512-bit vectors: a vector holds eight rows of a tile, so a tile is
+// eight vectors, and the rows above and below a row are the neighbouring lanes, taken
+// with one lane shuffle each. Nothing is gathered into memory on the way.
+
+// The rule's templates are instantiated for vectors here; they are all inlined into the
+// functions below, so no vector is passed in a call that the warning is about.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+#include <immintrin.h>
+
+#include <bit>
+
+#include "TileKernel.h"
+
+using namespace step_kernel;
+
+// Only these functions use the vector instructions; they run only where
+// vectorTileKernel() found them.
+#if defined(__clang__)
+#define VECTOR_KERNEL __attribute__((target("avx512f,avx512vpopcntdq")))
+#else
+#define VECTOR_KERNEL __attribute__((target("avx512f,avx512vpopcntdq"), flatten))
+#endif
+
+namespace {
+using Rows = uint64_t __attribute__((vector_size(64)));  // rows 8g .. 8g + 7 of a tile
+
+VECTOR_KERNEL inline Rows load(const Tile& tile, int group) {
+    return std::bit_cast<Rows>(_mm512_loadu_si512(&tile[8 * group]));
+}
+
+VECTOR_KERNEL inline bool anySet(Rows rows) {
+    const auto v = std::bit_cast<__m512i>(rows);
+    return _mm512_test_epi64_mask(v, v) != 0;
+}
+
+// Eight rows of a tile with their copies shifted so that bit i holds the cell i - 1
+// (west) and i + 1 (east).
+struct Lanes {
+    Rows mid, west, east;
+};
+
+VECTOR_KERNEL inline Lanes lanesOf(const Tile& westTile, const Tile& tile, const Tile& eastTile,
+                                   int group) {
+    const Rows mid = load(tile, group);
+    return {mid, (mid << 1) | (load(westTile, group) >> 63), (mid >> 1) | (load(eastTile, group) << 63)};
+}
+
+// The rows one above those of `current`: the last lane of `previous`, then its own
+// first seven.
+VECTOR_KERNEL inline Rows above(Rows previous, Rows current) {
+    return __builtin_shufflevector(previous, current, 7, 8, 9, 10, 11, 12, 13, 14);
+}
+
+// The rows one below: its own last seven, then the first lane of `following`.
+VECTOR_KERNEL inline Rows below(Rows current, Rows following) {
+    return __builtin_shufflevector(current, following, 1, 2, 3, 4, 5, 6, 7, 8);
+}
+
+VECTOR_KERNEL TileOutline outlineOf(const Tile& tile) {
+    TileOutline outline;
+    const auto westBit = _mm512_set1_epi64(1);
+    const auto eastBit = _mm512_set1_epi64(static_cast<int64_t>(uint64_t{1} << 63));
+    for (int g = 0; g < 8; ++g) {
+        const auto rows = std::bit_cast<__m512i>(load(tile, g));
+        outline.rows |= uint64_t{_mm512_test_epi64_mask(rows, rows)} << (8 * g);
+        outline.westEdge |= uint64_t{_mm512_test_epi64_mask(rows, westBit)} << (8 * g);
+        outline.eastEdge |= uint64_t{_mm512_test_epi64_mask(rows, eastBit)} << (8 * g);
+    }
+    return outline;
+}
+
+VECTOR_KERNEL TileStepResult stepTile(const TilesAround& around, unsigned groups,
+                                      const CompiledRule& rule, Tile& out) {
+    const auto& [northWest, north, northEast, westTile, self, eastTile, southWest, south,
+                 southEast] = around;
+    // Only the last lane of the north tile's last group and the first lane of the south
+    // tile's first group are used.
+    Lanes previous = lanesOf(*northWest, *north, *northEast, 7);
+    Lanes current = lanesOf(*westTile, *self, *eastTile, 0);
+    Rows population{};
+    Rows changes{};
+    for (int g = 0; g < 8; ++g) {
+        const Lanes following =
+            g < 7 ? lanesOf(*westTile, *self, *eastTile, g + 1) : lanesOf(*southWest, *south, *southEast, 0);
+        Rows next{};
+        if ((groups >> g) & 1) {
+            const Rows nw = above(previous.west, current.west), n = above(previous.mid, current.mid),
+                       ne = above(previous.east, current.east);
+            const Rows sw = below(current.west, following.west), s = below(current.mid, following.mid),
+                       se = below(current.east, following.east);
+            next = rule.standard
+                       ? nextStandardWord(nw, n, ne, current.west, current.mid, current.east, sw, s, se)
+                       : nextWord(nw, n, ne, current.west, current.mid, current.east, sw, s, se, rule);
+        }
+        _mm512_storeu_si512(&out[8 * g], std::bit_cast<__m512i>(next));
+        population += std::bit_cast<Rows>(_mm512_popcnt_epi64(std::bit_cast<__m512i>(next)));
+        changes |= next ^ current.mid;
+        previous = current;
+        current = following;
+    }
+    TileStepResult result;
+    for (int lane = 0; lane < 8; ++lane) result.population += static_cast<int64_t>(population[lane]);
+    result.unchanged = !anySet(changes);
+    return result;
+}
+
+const TileKernel kernel{outlineOf, stepTile};
+}  // namespace
+
+const TileKernel* vectorTileKernel() {
+    static const TileKernel* const supported = [] {
+        __builtin_cpu_init();  // this may run among the static constructors, before its own
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq")
+                   ? &kernel
+                   : nullptr;
+    }();
+    return supported;
+}
