@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the step workloads in bgolly (Debian package golly), QuickLife stepping one
-# generation at a time, beside our own engine benchmark, and prints the ratios.
+# generation at a time, beside our own engine benchmark, and prints the ratios. Each
+# figure is the median of PEER_RUNS runs (default 5).
 # Usage: bench/peer.sh [path to engine_bench]   (default: build/release/bench/engine_bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,22 +37,27 @@ OO........O...O.OO....O.O...........
 ...........O...O....................
 ............OO......................
 CELLS
+runs=${PEER_RUNS:-5}
+
 # Generations per second of bgolly over `generations` single steps.
 peer() {
-  local file=$1 generations=$2 start end
-  start=$(date +%s.%N)
-  bgolly -a QuickLife -i 1 -m "$generations" -q -q "$file" >/dev/null
-  end=$(date +%s.%N)
-  python3 -c "print($generations / ($end - $start))"
+  local file=$1 generations=$2 start end times=()
+  for ((i = 0; i < runs; ++i)); do
+    start=$(date +%s.%N)
+    bgolly -a QuickLife -i 1 -m "$generations" -q -q "$file" >/dev/null
+    end=$(date +%s.%N)
+    times+=("$(python3 -c "print($end - $start)")")
+  done
+  python3 -c "import statistics, sys; print($generations / statistics.median(map(float, sys.argv[1:])))" "${times[@]}"
 }
 
 "$ours" --benchmark_filter='BM_Torus512/record:0|BM_SoupOnThePlane|BM_GosperGun' \
-  --benchmark_repetitions=1 --benchmark_format=json > "$work/ours.json" 2>/dev/null
+  --benchmark_repetitions="$runs" --benchmark_format=json > "$work/ours.json" 2>/dev/null
 ours_rate() {
   python3 - "$work/ours.json" "$1" <<'PY'
 import json, sys
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b["name"].startswith(sys.argv[2]):
+    if b["name"].startswith(sys.argv[2]) and b.get("aggregate_name", "median") == "median":
         print(b["generations/s"]); break
 PY
 }

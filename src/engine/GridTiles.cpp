@@ -12,11 +12,15 @@ void addGridToTiles(const BitGrid& grid, TileMap& tiles) {
     for (int64_t ty = 0; ty * 64 < grid.rows(); ++ty) {
         const int64_t rows = std::min<int64_t>(64, grid.rows() - ty * 64);
         for (int64_t w = 0; w < grid.wordsPerRow(); ++w) {
+            Tile part{};
             uint64_t any = 0;
-            for (int64_t r = 0; r < rows; ++r) any |= grid.row(ty * 64 + r)[w];
+            for (int64_t r = 0; r < rows; ++r) {
+                part[r] = grid.row(ty * 64 + r)[w];
+                any |= part[r];
+            }
             if (any == 0) continue;
             Tile& tile = tiles[{w, ty}];
-            for (int64_t r = 0; r < rows; ++r) tile[r] |= grid.row(ty * 64 + r)[w];
+            for (int64_t r = 0; r < 64; ++r) tile[r] |= part[r];
         }
     }
 }

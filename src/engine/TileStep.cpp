@@ -106,10 +106,13 @@ unsigned groupsToCompute(const std::array<const TileOutline*, 9>& around) {
     const uint64_t level = around[3]->eastEdge | around[4]->rows | around[5]->westEdge;
     const uint64_t above = (around[0]->eastEdge | around[1]->rows | around[2]->westEdge) >> 63;
     const uint64_t below = (around[6]->eastEdge | around[7]->rows | around[8]->westEdge) << 63;
-    const uint64_t rows = level | level << 1 | level >> 1 | above | below;
-    unsigned groups = 0;
-    for (unsigned g = 0; g < 8; ++g) groups |= unsigned{((rows >> (8 * g)) & 0xFF) != 0} << g;
-    return groups;
+    uint64_t rows = level | level << 1 | level >> 1 | above | below;
+    // Folds each group's eight bits into its lowest, then gathers those into one byte:
+    // the product moves bit 8g to bit 56 + g, with no carries into the top byte.
+    rows |= rows >> 4;
+    rows |= rows >> 2;
+    rows |= rows >> 1;
+    return static_cast<unsigned>(((rows & 0x0101010101010101) * 0x0102040810204080) >> 56);
 }
 
 // Calls f(candidate) for every tile whose cells may be alive next generation: every

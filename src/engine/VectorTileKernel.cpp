@@ -2,10 +2,6 @@
 // eight vectors, and the rows above and below a row are the neighbouring lanes, taken
 // with one lane shuffle each. Nothing is gathered into memory on the way.
 
-// The rule's templates are instantiated for vectors here; they are all inlined into the
-// functions below, so no vector is passed in a call that the warning is about.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 #include <immintrin.h>
 
 #include <bit>
