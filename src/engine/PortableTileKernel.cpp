@@ -55,14 +55,17 @@ struct Neighbourhood {
 };
 
 VECTOR_CLONES
-TileOutline outlineOf(const Tile& tile) {
-    TileOutline outline;
-    for (uint64_t r = 0; r < 64; ++r) {
-        outline.rows |= uint64_t{tile[r] != 0} << r;
-        outline.westEdge |= (tile[r] & 1) << r;
-        outline.eastEdge |= (tile[r] >> 63) << r;
+void outlinesOf(const Tile* const* tiles, size_t count, TileOutline* outlines) {
+    for (size_t i = 0; i < count; ++i) {
+        const Tile& tile = *tiles[i];
+        TileOutline outline;
+        for (uint64_t r = 0; r < 64; ++r) {
+            outline.rows |= uint64_t{tile[r] != 0} << r;
+            outline.westEdge |= (tile[r] & 1) << r;
+            outline.eastEdge |= (tile[r] >> 63) << r;
+        }
+        outlines[i] = outline;
     }
-    return outline;
 }
 
 // All 64 rows are gathered and computed together: with the rows run several at a
@@ -78,7 +81,7 @@ TileStepResult stepTile(const TilesAround& around, unsigned groups, const Compil
 }
 }  // namespace
 
-const TileKernel portableTileKernel{outlineOf, stepTile};
+const TileKernel portableTileKernel{outlinesOf, stepTile};
 
 const TileKernel& tileKernel() {
     static const TileKernel& fastest =

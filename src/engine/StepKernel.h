@@ -84,9 +84,8 @@ NeighbourCount<Word> countNeighbours(Word nw, Word n, Word ne, Word w, Word e, W
 template <class Word>
 Word applyRule(Word self, const NeighbourCount<Word>& count, const CompiledRule& rule) {
     const Word survives = atLeast(count.bits, rule.lower) & ~atLeast(count.bits, rule.upperPlus);
-    const Word equalsBirth =
-        ~((count.bits[0] ^ rule.birth[0]) | (count.bits[1] ^ rule.birth[1]) |
-          (count.bits[2] ^ rule.birth[2]) | (count.bits[3] ^ rule.birth[3]));
+    const Word equalsBirth = ~((count.bits[0] ^ rule.birth[0]) | (count.bits[1] ^ rule.birth[1]) |
+                               (count.bits[2] ^ rule.birth[2]) | (count.bits[3] ^ rule.birth[3]));
     return (self & survives) | (~self & equalsBirth & rule.birthEnabled);
 }
 
@@ -106,7 +105,8 @@ Word nextWord(Word nw, Word n, Word ne, Word w, Word self, Word e, Word sw, Word
 }
 
 template <class Word>
-Word nextStandardWord(Word nw, Word n, Word ne, Word w, Word self, Word e, Word sw, Word s, Word se) {
+Word nextStandardWord(Word nw, Word n, Word ne, Word w, Word self, Word e, Word sw, Word s,
+                      Word se) {
     return applyStandardRule(self, countNeighbours(nw, n, ne, w, e, sw, s, se));
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "StepKernel.h"
@@ -28,7 +29,8 @@ struct TileStepResult {
 };
 
 struct TileKernel {
-    TileOutline (*outline)(const Tile& tile);
+    // The outlines of `count` tiles, into `outlines`.
+    void (*outline)(const Tile* const* tiles, size_t count, TileOutline* outlines);
     // Writes the next state of the tile in the middle of `around` into `out`, computing
     // only the groups of eight rows set in `groups` (bit g for rows 8g .. 8g + 7); the
     // rows of the other groups are dead.

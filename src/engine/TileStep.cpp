@@ -122,19 +122,18 @@ template <class F>
 void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const TileKernel& kernel,
                       FlatTileIndex<bool>& reachedDead, F&& f) {
     // The live tiles and their outlines in the plane's order, then the dead tile's, so
-    // that the layout's positions pick them out.
-    std::vector<const Tile*> tiles;
-    std::vector<TileOutline> outlines;
-    tiles.reserve(layout.keys.size() + 1);
-    outlines.reserve(layout.keys.size() + 1);
-    plane.forEach([&](const TileKey&, const Tile& tile) {
-        tiles.push_back(&tile);
-        outlines.push_back(kernel.outline(tile));
-    });
+    // that the layout's positions pick them out. The lists are kept from step to step
+    // to spare their allocations.
+    thread_local std::vector<const Tile*> tiles;
+    thread_local std::vector<TileOutline> outlines;
+    thread_local std::vector<TileKey> dead;
+    tiles.clear();
+    dead.clear();
+    plane.forEach([&](const TileKey&, const Tile& tile) { tiles.push_back(&tile); });
     tiles.push_back(&deadTile);
-    outlines.emplace_back();
+    outlines.resize(tiles.size());
+    kernel.outline(tiles.data(), tiles.size(), outlines.data());
 
-    std::vector<TileKey> dead;
     Candidate candidate;
     std::array<const TileOutline*, 9> outlinesAround;
     for (size_t p = 0; p < layout.keys.size(); ++p) {
@@ -148,9 +147,9 @@ void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const 
         candidate.groups = groupsToCompute(outlinesAround);
         f(candidate);
         const TileOutline& outline = outlines[p];
-        const bool reaches[9] = {(tile[0] & 1) != 0,  tile[0] != 0,  (tile[0] >> 63) != 0,
-                                 outline.westEdge != 0, false,       outline.eastEdge != 0,
-                                 (tile[63] & 1) != 0, tile[63] != 0, (tile[63] >> 63) != 0};
+        const bool reaches[9] = {(tile[0] & 1) != 0,    tile[0] != 0,  (tile[0] >> 63) != 0,
+                                 outline.westEdge != 0, false,         outline.eastEdge != 0,
+                                 (tile[63] & 1) != 0,   tile[63] != 0, (tile[63] >> 63) != 0};
         for (int i = 0; i < 9; ++i) {
             const int dx = i % 3 - 1, dy = i / 3 - 1;
             if (!reaches[i] || candidate.around[i] != &deadTile || !inPlane(key, dx, dy)) continue;
@@ -204,8 +203,9 @@ struct SteppedTiles {
 // it also records the rows that differ from it.
 VECTOR_CLONES
 SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
-                       FlatTileIndex<bool>& reachedDead, const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
-                       const CompiledRule& rule, TileMap& next, FlatTileIndex<uint64_t>* changed) {
+                       FlatTileIndex<bool>& reachedDead, const PlaneTiles* before,
+                       const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule,
+                       TileMap& next, FlatTileIndex<uint64_t>* changed) {
     SteppedTiles result;
     const TileKernel& kernel = tileKernel();
     forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
@@ -248,13 +248,12 @@ void LifeEngine::stepInfinite() {
             ? std::optional<PlaneTiles>(std::in_place, memo->previousGrid, memo->previousOutside)
             : std::nullopt;
 
-    std::vector<TileKey> keys;
-    keys.reserve(plane.size());
+    thread_local std::vector<TileKey> keys;  // kept to spare its allocation
+    keys.clear();
     plane.forEach([&](const TileKey& key, const Tile&) { keys.push_back(key); });
-    std::shared_ptr<const PlaneLayout> layout =
-        memo && memo->layout && memo->layout->keys == keys
-            ? memo->layout
-            : std::make_shared<const PlaneLayout>(std::move(keys));
+    std::shared_ptr<const PlaneLayout> layout = memo && memo->layout && memo->layout->keys == keys
+                                                    ? memo->layout
+                                                    : std::make_shared<const PlaneLayout>(keys);
 
     FlatTileIndex<bool> reachedDead;
     TileMap next;

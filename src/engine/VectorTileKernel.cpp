@@ -39,7 +39,8 @@ struct Lanes {
 VECTOR_KERNEL inline Lanes lanesOf(const Tile& westTile, const Tile& tile, const Tile& eastTile,
                                    int group) {
     const Rows mid = load(tile, group);
-    return {mid, (mid << 1) | (load(westTile, group) >> 63), (mid >> 1) | (load(eastTile, group) << 63)};
+    return {mid, (mid << 1) | (load(westTile, group) >> 63),
+            (mid >> 1) | (load(eastTile, group) << 63)};
 }
 
 // The rows one above those of `current`: the last lane of `previous`, then its own
@@ -53,17 +54,34 @@ VECTOR_KERNEL inline Rows below(Rows current, Rows following) {
     return __builtin_shufflevector(current, following, 1, 2, 3, 4, 5, 6, 7, 8);
 }
 
-VECTOR_KERNEL TileOutline outlineOf(const Tile& tile) {
-    TileOutline outline;
+// The next state of the rows of `current`, between those of `previous` and `following`.
+VECTOR_KERNEL inline Rows nextRows(const Lanes& previous, const Lanes& current,
+                                   const Lanes& following, const CompiledRule& rule) {
+    const Rows nw = above(previous.west, current.west);
+    const Rows n = above(previous.mid, current.mid);
+    const Rows ne = above(previous.east, current.east);
+    const Rows sw = below(current.west, following.west);
+    const Rows s = below(current.mid, following.mid);
+    const Rows se = below(current.east, following.east);
+    if (rule.standard) {
+        return nextStandardWord(nw, n, ne, current.west, current.mid, current.east, sw, s, se);
+    }
+    return nextWord(nw, n, ne, current.west, current.mid, current.east, sw, s, se, rule);
+}
+
+VECTOR_KERNEL void outlinesOf(const Tile* const* tiles, size_t count, TileOutline* outlines) {
     const auto westBit = _mm512_set1_epi64(1);
     const auto eastBit = _mm512_set1_epi64(static_cast<int64_t>(uint64_t{1} << 63));
-    for (int g = 0; g < 8; ++g) {
-        const auto rows = std::bit_cast<__m512i>(load(tile, g));
-        outline.rows |= uint64_t{_mm512_test_epi64_mask(rows, rows)} << (8 * g);
-        outline.westEdge |= uint64_t{_mm512_test_epi64_mask(rows, westBit)} << (8 * g);
-        outline.eastEdge |= uint64_t{_mm512_test_epi64_mask(rows, eastBit)} << (8 * g);
+    for (size_t i = 0; i < count; ++i) {
+        TileOutline outline;
+        for (int g = 0; g < 8; ++g) {
+            const auto rows = std::bit_cast<__m512i>(load(*tiles[i], g));
+            outline.rows |= uint64_t{_mm512_test_epi64_mask(rows, rows)} << (8 * g);
+            outline.westEdge |= uint64_t{_mm512_test_epi64_mask(rows, westBit)} << (8 * g);
+            outline.eastEdge |= uint64_t{_mm512_test_epi64_mask(rows, eastBit)} << (8 * g);
+        }
+        outlines[i] = outline;
     }
-    return outline;
 }
 
 VECTOR_KERNEL TileStepResult stepTile(const TilesAround& around, unsigned groups,
@@ -77,18 +95,9 @@ VECTOR_KERNEL TileStepResult stepTile(const TilesAround& around, unsigned groups
     Rows population{};
     Rows changes{};
     for (int g = 0; g < 8; ++g) {
-        const Lanes following =
-            g < 7 ? lanesOf(*westTile, *self, *eastTile, g + 1) : lanesOf(*southWest, *south, *southEast, 0);
-        Rows next{};
-        if ((groups >> g) & 1) {
-            const Rows nw = above(previous.west, current.west), n = above(previous.mid, current.mid),
-                       ne = above(previous.east, current.east);
-            const Rows sw = below(current.west, following.west), s = below(current.mid, following.mid),
-                       se = below(current.east, following.east);
-            next = rule.standard
-                       ? nextStandardWord(nw, n, ne, current.west, current.mid, current.east, sw, s, se)
-                       : nextWord(nw, n, ne, current.west, current.mid, current.east, sw, s, se, rule);
-        }
+        const Lanes following = g < 7 ? lanesOf(*westTile, *self, *eastTile, g + 1)
+                                      : lanesOf(*southWest, *south, *southEast, 0);
+        const Rows next = (groups >> g) & 1 ? nextRows(previous, current, following, rule) : Rows{};
         _mm512_storeu_si512(&out[8 * g], std::bit_cast<__m512i>(next));
         population += std::bit_cast<Rows>(_mm512_popcnt_epi64(std::bit_cast<__m512i>(next)));
         changes |= next ^ current.mid;
@@ -96,12 +105,13 @@ VECTOR_KERNEL TileStepResult stepTile(const TilesAround& around, unsigned groups
         current = following;
     }
     TileStepResult result;
-    for (int lane = 0; lane < 8; ++lane) result.population += static_cast<int64_t>(population[lane]);
+    for (int lane = 0; lane < 8; ++lane)
+        result.population += static_cast<int64_t>(population[lane]);
     result.unchanged = !anySet(changes);
     return result;
 }
 
-const TileKernel kernel{outlineOf, stepTile};
+const TileKernel kernel{outlinesOf, stepTile};
 }  // namespace
 
 const TileKernel* vectorTileKernel() {

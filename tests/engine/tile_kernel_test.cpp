@@ -46,8 +46,10 @@ TEST(TileKernelTest, VectorBuildMatchesPortableBuild) {
             for (int i = 0; i < 9; ++i) around[i] = &tiles[i];
             const unsigned groups = trial % 4 == 0 ? 0xFF : static_cast<unsigned>(random() % 256);
             expectSameStep(*vector, around, groups, rule);
-            const Tile& middle = tiles[4];
-            const TileOutline a = portableTileKernel.outline(middle), b = vector->outline(middle);
+            const Tile* middle = &tiles[4];
+            TileOutline a, b;
+            portableTileKernel.outline(&middle, 1, &a);
+            vector->outline(&middle, 1, &b);
             EXPECT_EQ(b.rows, a.rows);
             EXPECT_EQ(b.westEdge, a.westEdge);
             EXPECT_EQ(b.eastEdge, a.eastEdge);
@@ -76,7 +78,9 @@ TEST(TileKernelTest, ReportsWhetherTheTileChanged) {
         EXPECT_TRUE(result.unchanged);
         EXPECT_EQ(result.population, 2);
         // A lone cell that only dies: a change with no cell born.
-        const Tile dead{}, lone = [] { Tile t{}; t[30] = uint64_t{1} << 30; return t; }();
+        const Tile dead{};
+        Tile lone{};
+        lone[30] = uint64_t{1} << 30;
         TilesAround alone;
         alone.fill(&dead);
         alone[4] = &lone;
