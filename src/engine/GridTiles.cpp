@@ -44,18 +44,16 @@ BitGrid takeGridFromTiles(int64_t cols, int64_t rows, TileMap& tiles) {
             if (found == tiles.end()) continue;
             Tile& tile = found->second;
             const uint64_t mask = w == wordsPerRow - 1 ? lastMask : ~uint64_t{0};
-            bool anyLeft = false;
-            for (int64_t r = 0; r < 64; ++r) {
-                const int64_t y = ty * 64 + r;
-                if (y < rows) {
-                    const uint64_t inside = tile[r] & mask;
-                    words[y * wordsPerRow + w] = inside;
-                    population += std::popcount(inside);
-                    tile[r] &= ~mask;
-                }
-                anyLeft = anyLeft || tile[r] != 0;
+            const int64_t rowsInGrid = std::min<int64_t>(64, rows - ty * 64);
+            for (int64_t r = 0; r < rowsInGrid; ++r) {
+                const uint64_t inside = tile[r] & mask;
+                words[(ty * 64 + r) * wordsPerRow + w] = inside;
+                population += std::popcount(inside);
+                tile[r] &= ~mask;
             }
-            if (!anyLeft) tiles.erase(found);
+            uint64_t left = 0;
+            for (int64_t r = 0; r < 64; ++r) left |= tile[r];
+            if (left == 0) tiles.erase(found);
         }
     }
     return BitGrid(cols, rows, std::move(words), population);
