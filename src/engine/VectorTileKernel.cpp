@@ -1,22 +1,27 @@
 // The tile kernel on 512-bit vectors: a vector holds eight rows of a tile, so a tile is
 // eight vectors, and the rows above and below a row are the neighbouring lanes, taken
 // with one lane shuffle each. Nothing is gathered into memory on the way.
+//
+// Built with GCC only: Clang will not pass vectors to the rule's templates, which are
+// not built for AVX-512 themselves. Clang only builds the fuzzing targets, and those take
+// the portable kernel.
+#include "TileKernel.h"
+
+#if defined(__clang__)
+
+const TileKernel* vectorTileKernel() { return nullptr; }
+
+#else
 
 #include <immintrin.h>
 
 #include <bit>
 
-#include "TileKernel.h"
-
 using namespace step_kernel;
 
 // Only these functions use the vector instructions; they run only where
-// vectorTileKernel() found them.
-#if defined(__clang__)
-#define VECTOR_KERNEL __attribute__((target("avx512f,avx512vpopcntdq")))
-#else
+// vectorTileKernel() found them. Everything they call is inlined into them.
 #define VECTOR_KERNEL __attribute__((target("avx512f,avx512vpopcntdq"), flatten))
-#endif
 
 namespace {
 using Rows = uint64_t __attribute__((vector_size(64)));  // rows 8g .. 8g + 7 of a tile
@@ -123,3 +128,5 @@ const TileKernel* vectorTileKernel() {
     }();
     return supported;
 }
+
+#endif
