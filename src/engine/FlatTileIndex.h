@@ -18,11 +18,6 @@ public:
 
     size_t size() const { return size_; }
 
-    // Makes room for `expected` keys in all.
-    void reserve(size_t expected) {
-        if (capacityFor(expected) > slots_.size()) rehash(capacityFor(expected));
-    }
-
     // Adds the key with its value unless the key is present; returns whether it was added.
     bool insert(const TileKey& key, Value value) {
         if (2 * (size_ + 1) > slots_.size()) rehash(slots_.size() * 2);

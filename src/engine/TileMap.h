@@ -22,12 +22,11 @@ public:
     using iterator = std::vector<Entry>::iterator;
     using const_iterator = std::vector<Entry>::const_iterator;
 
+    // A map with room for `expected` tiles.
+    explicit TileMap(size_t expected = 0) : positions_(expected) { entries_.reserve(expected); }
+
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void reserve(size_t count) {
-        entries_.reserve(count);
-        positions_.reserve(count);
-    }
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }

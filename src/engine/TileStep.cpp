@@ -35,8 +35,8 @@ public:
     PlaneTiles(const BitGrid& grid, const CellSet& outside)
         : outside_(outside.tiles()),
           gridColumns_(grid.wordsPerRow()),
-          gridTileRows_((grid.rows() + 63) / 64) {
-        gridTiles_.reserve(static_cast<size_t>(gridColumns_ * gridTileRows_));
+          gridTileRows_((grid.rows() + 63) / 64),
+          gridTiles_(static_cast<size_t>(gridColumns_ * gridTileRows_)) {
         addGridToTiles(grid, gridTiles_);
         size_ = outside_.size() + gridTiles_.size();
         for (auto& [key, tile] : gridTiles_) {
@@ -84,9 +84,9 @@ private:
     }
 
     const TileMap& outside_;
-    TileMap gridTiles_;
     int64_t gridColumns_;
     int64_t gridTileRows_;
+    TileMap gridTiles_;
     size_t size_;
 };
 
@@ -256,8 +256,7 @@ void LifeEngine::stepInfinite() {
                                                     : std::make_shared<const PlaneLayout>(keys);
 
     FlatTileIndex<bool> reachedDead;
-    TileMap next;
-    next.reserve(plane.size() + plane.size() / 4);
+    TileMap next(plane.size() + plane.size() / 4);
     // Rows in which the new generation differs from generation t - 1, for the next step.
     std::optional<FlatTileIndex<uint64_t>> changed;
     if (track) changed.emplace(plane.size() + before->size());
