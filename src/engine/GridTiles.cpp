@@ -1,7 +1,6 @@
 #include "GridTiles.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 #include "TargetClones.h"
@@ -9,23 +8,16 @@
 VECTOR_CLONES
 void addGridToTiles(const BitGrid& grid, TileMap& tiles) {
     if (grid.empty()) return;
-    // A band of 64 rows at a time: first which of its tiles hold a live cell, read row
-    // by row, then each of those looked up once and filled.
-    constexpr int64_t chunk = 8;  // tiles of a band looked at together
+    // Tile by tile, so that each tile with a live cell is looked up once. A tile's rows
+    // are ORed in a register first: most of the grid's tiles are usually empty.
     for (int64_t ty = 0; ty * 64 < grid.rows(); ++ty) {
         const int64_t rows = std::min<int64_t>(64, grid.rows() - ty * 64);
-        for (int64_t first = 0; first < grid.wordsPerRow(); first += chunk) {
-            const int64_t count = std::min(chunk, grid.wordsPerRow() - first);
-            std::array<uint64_t, chunk> any{};
-            for (int64_t r = 0; r < rows; ++r) {
-                const uint64_t* row = grid.row(ty * 64 + r) + first;
-                for (int64_t w = 0; w < count; ++w) any[w] |= row[w];
-            }
-            for (int64_t w = 0; w < count; ++w) {
-                if (any[w] == 0) continue;
-                Tile& tile = tiles[{first + w, ty}];
-                for (int64_t r = 0; r < rows; ++r) tile[r] |= grid.row(ty * 64 + r)[first + w];
-            }
+        for (int64_t w = 0; w < grid.wordsPerRow(); ++w) {
+            uint64_t any = 0;
+            for (int64_t r = 0; r < rows; ++r) any |= grid.row(ty * 64 + r)[w];
+            if (any == 0) continue;
+            Tile& tile = tiles[{w, ty}];
+            for (int64_t r = 0; r < rows; ++r) tile[r] |= grid.row(ty * 64 + r)[w];
         }
     }
 }
