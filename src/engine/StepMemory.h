@@ -34,6 +34,9 @@ struct StepMemo {
     // The layout of the plane that the step stepped (generation t - 1), for the next
     // step to reuse when its plane has the same tiles.
     std::shared_ptr<const PlaneLayout> layout;
+    // The tiles over the grid window at generation t, the grid's cells and those beyond
+    // it together, for the next step's plane.
+    TileMap windowTiles;
     int64_t survivalMin = 0;
     int64_t survivalMax = 0;
     int64_t birthCount = 0;

@@ -29,28 +29,36 @@ constexpr int stepsBetweenTrials = 32;
 const Tile deadTile{};
 
 // The live tiles of a plane: the sparse set's tiles, and over the grid window the
-// grid's tiles merged with any cells beyond the grid that share them.
+// grid's tiles merged with any cells beyond the grid that share them. Those can be
+// given ready-made (`window`, as the last step left them), which spares moving the
+// grid's cells into tiles.
 class PlaneTiles {
 public:
-    PlaneTiles(const BitGrid& grid, const CellSet& outside)
+    PlaneTiles(const BitGrid& grid, const CellSet& outside, const TileMap* window = nullptr)
         : outside_(outside.tiles()),
           gridColumns_(grid.wordsPerRow()),
           gridTileRows_((grid.rows() + 63) / 64),
-          gridTiles_(static_cast<size_t>(gridColumns_ * gridTileRows_)) {
-        addGridToTiles(grid, gridTiles_);
-        size_ = outside_.size() + gridTiles_.size();
-        for (auto& [key, tile] : gridTiles_) {
-            const Tile* beyond = outside_.tileAt(key);
-            if (!beyond) continue;
-            for (uint64_t r = 0; r < 64; ++r) tile[r] |= (*beyond)[r];
-            --size_;
+          gridTiles_(window ? window : &ownGridTiles_) {
+        if (!window) {
+            ownGridTiles_ = TileMap(static_cast<size_t>(gridColumns_ * gridTileRows_));
+            addGridToTiles(grid, ownGridTiles_);
+            for (auto& [key, tile] : ownGridTiles_) {
+                if (const Tile* beyond = outside_.tileAt(key)) {
+                    for (uint64_t r = 0; r < 64; ++r) tile[r] |= (*beyond)[r];
+                }
+            }
         }
+        size_ = outside_.size();
+        for (const auto& [key, tile] : *gridTiles_) size_ += outside_.tileAt(key) ? 0 : 1;
     }
+
+    PlaneTiles(const PlaneTiles&) = delete;
+    PlaneTiles& operator=(const PlaneTiles&) = delete;
 
     // The live tile with this key, or null.
     const Tile* find(const TileKey& key) const {
         if (overGrid(key)) {
-            if (const Tile* tile = gridTiles_.tileAt(key)) return tile;
+            if (const Tile* tile = gridTiles_->tileAt(key)) return tile;
         }
         return outside_.tileAt(key);
     }
@@ -70,10 +78,10 @@ public:
     template <class F>
     void forEach(F&& f) const {
         for (const auto& [key, tile] : outside_) {
-            const Tile* merged = overGrid(key) ? gridTiles_.tileAt(key) : nullptr;
+            const Tile* merged = overGrid(key) ? gridTiles_->tileAt(key) : nullptr;
             f(key, merged ? *merged : tile);
         }
-        for (const auto& [key, tile] : gridTiles_) {
+        for (const auto& [key, tile] : *gridTiles_) {
             if (!outside_.tileAt(key)) f(key, tile);
         }
     }
@@ -86,7 +94,8 @@ private:
     const TileMap& outside_;
     int64_t gridColumns_;
     int64_t gridTileRows_;
-    TileMap gridTiles_;
+    TileMap ownGridTiles_;
+    const TileMap* gridTiles_;
     size_t size_;
 };
 
@@ -192,6 +201,18 @@ uint64_t differingRows(const Tile& a, const Tile& b) {
     return rows;
 }
 
+// Copies of the tiles over a cols × rows grid window, in the order addGridToTiles adds them.
+TileMap windowTiles(const TileMap& tiles, int64_t cols, int64_t rows) {
+    const int64_t columns = (cols + 63) / 64, tileRows = (rows + 63) / 64;
+    TileMap window(static_cast<size_t>(columns * tileRows));
+    for (int64_t ty = 0; ty < tileRows; ++ty) {
+        for (int64_t tx = 0; tx < columns; ++tx) {
+            if (const Tile* tile = tiles.tileAt({tx, ty})) window.add({tx, ty}) = *tile;
+        }
+    }
+    return window;
+}
+
 struct SteppedTiles {
     int64_t population = 0;
     size_t tiles = 0;       // tiles stepped
@@ -235,10 +256,10 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
 
 void LifeEngine::stepInfinite() {
     const CompiledRule rule(survivalMin, survivalMax, birthCount, false);
-    const PlaneTiles plane(cells, outside);
     const std::shared_ptr<const StepMemo> memo = stepMemory.memo;
     const bool remembered =
         memo && memo->describes(cells, outside, survivalMin, survivalMax, birthCount);
+    const PlaneTiles plane(cells, outside, remembered ? &memo->windowTiles : nullptr);
     const bool rowsKnown = remembered && memo->changedRows.has_value();
     // Whether to record what changes in this step, for the next one to copy tiles.
     const bool track = remembered && memo->stepsWithoutTracking == 0;
@@ -278,6 +299,7 @@ void LifeEngine::stepInfinite() {
         changed.reset();
     }
     equilibrium = stepped.unchanged;
+    TileMap window = windowTiles(next, cols, rows);
     BitGrid grid = takeGridFromTiles(cols, rows, next);
     const int64_t beyond = stepped.population - grid.count();
     auto newMemo = std::make_shared<StepMemo>();
@@ -290,6 +312,7 @@ void LifeEngine::stepInfinite() {
     newMemo->changedRows = std::move(changed);
     newMemo->stepsWithoutTracking = stepsWithoutTracking;
     newMemo->layout = std::move(layout);
+    newMemo->windowTiles = std::move(window);
     newMemo->survivalMin = survivalMin;
     newMemo->survivalMax = survivalMax;
     newMemo->birthCount = birthCount;
