@@ -21,7 +21,7 @@ using namespace step_kernel;
 
 // Only these functions use the vector instructions; they run only where
 // vectorTileKernel() found them. Everything they call is inlined into them.
-#define VECTOR_KERNEL __attribute__((target("avx512f,avx512vpopcntdq"), flatten))
+#define VECTOR_KERNEL __attribute__((target("avx512f,avx512bw,avx512vpopcntdq"), flatten))
 
 namespace {
 using Rows = uint64_t __attribute__((vector_size(64)));  // rows 8g .. 8g + 7 of a tile
@@ -74,18 +74,27 @@ VECTOR_KERNEL inline Rows nextRows(const Lanes& previous, const Lanes& current,
     return nextWord(nw, n, ne, current.west, current.mid, current.east, sw, s, se, rule);
 }
 
+// The rows of a tile (bit r for row r) in which `row & bits` is not zero. The groups'
+// masks are joined in mask registers.
+VECTOR_KERNEL inline uint64_t rowsTesting(const __m512i (&groups)[8], __m512i bits) {
+    __mmask16 pairs[4];
+    for (int p = 0; p < 4; ++p) {
+        pairs[p] = _mm512_kunpackb(_mm512_test_epi64_mask(groups[2 * p + 1], bits),
+                                   _mm512_test_epi64_mask(groups[2 * p], bits));
+    }
+    const __mmask16 low = pairs[0], lowMiddle = pairs[1], highMiddle = pairs[2], high = pairs[3];
+    return _mm512_kunpackd(_mm512_kunpackw(high, highMiddle), _mm512_kunpackw(lowMiddle, low));
+}
+
 VECTOR_KERNEL void outlinesOf(const Tile* const* tiles, size_t count, TileOutline* outlines) {
+    const auto anyBit = _mm512_set1_epi64(-1);
     const auto westBit = _mm512_set1_epi64(1);
     const auto eastBit = _mm512_set1_epi64(static_cast<int64_t>(uint64_t{1} << 63));
     for (size_t i = 0; i < count; ++i) {
-        TileOutline outline;
-        for (int g = 0; g < 8; ++g) {
-            const auto rows = std::bit_cast<__m512i>(load(*tiles[i], g));
-            outline.rows |= uint64_t{_mm512_test_epi64_mask(rows, rows)} << (8 * g);
-            outline.westEdge |= uint64_t{_mm512_test_epi64_mask(rows, westBit)} << (8 * g);
-            outline.eastEdge |= uint64_t{_mm512_test_epi64_mask(rows, eastBit)} << (8 * g);
-        }
-        outlines[i] = outline;
+        __m512i groups[8];
+        for (int g = 0; g < 8; ++g) groups[g] = std::bit_cast<__m512i>(load(*tiles[i], g));
+        outlines[i] = {rowsTesting(groups, anyBit), rowsTesting(groups, westBit),
+                       rowsTesting(groups, eastBit)};
     }
 }
 
@@ -122,7 +131,8 @@ const TileKernel kernel{outlinesOf, stepTile};
 const TileKernel* vectorTileKernel() {
     static const TileKernel* const supported = [] {
         __builtin_cpu_init();  // this may run among the static constructors, before its own
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq")
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                       __builtin_cpu_supports("avx512vpopcntdq")
                    ? &kernel
                    : nullptr;
     }();
