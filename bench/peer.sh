@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the step workloads in bgolly (Debian package golly), QuickLife stepping one
 # generation at a time, beside our own engine benchmark, and prints the ratios. Each
-# figure is the median of PEER_RUNS runs (default 5).
+# figure is the median of PEER_RUNS runs (default 5); our runs and bgolly's alternate,
+# so that a change in the machine's load falls on both.
 # Usage: bench/peer.sh [path to engine_bench]   (default: build/release/bench/engine_bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,35 +40,38 @@ OO........O...O.OO....O.O...........
 CELLS
 runs=${PEER_RUNS:-5}
 
-# Generations per second of bgolly over `generations` single steps.
-peer() {
-  local file=$1 generations=$2 start end times=()
-  for ((i = 0; i < runs; ++i)); do
-    start=$(date +%s.%N)
-    bgolly -a QuickLife -i 1 -m "$generations" -q -q "$file" >/dev/null
-    end=$(date +%s.%N)
-    times+=("$(python3 -c "print($end - $start)")")
-  done
-  python3 -c "import statistics, sys; print($generations / statistics.median(map(float, sys.argv[1:])))" "${times[@]}"
+# Generations per second of one run of bgolly over `generations` single steps.
+peer_once() {
+  local file=$1 generations=$2 start end
+  start=$(date +%s.%N)
+  bgolly -a QuickLife -i 1 -m "$generations" -q -q "$file" >/dev/null
+  end=$(date +%s.%N)
+  python3 -c "print($generations / ($end - $start))"
 }
 
-"$ours" --benchmark_filter='BM_Torus512/record:0|BM_SoupOnThePlane|BM_GosperGun' \
-  --benchmark_repetitions="$runs" --benchmark_format=json > "$work/ours.json" 2>/dev/null
-ours_rate() {
-  python3 - "$work/ours.json" "$1" <<'PY'
-import json, sys
-for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b["name"].startswith(sys.argv[2]) and b.get("aggregate_name", "median") == "median":
-        print(b["generations/s"]); break
-PY
+# Generations per second of one run of our benchmark `name`.
+ours_once() {
+  "$ours" --benchmark_filter="^$1" --benchmark_format=json 2>/dev/null |
+    python3 -c 'import json, sys; print(json.load(sys.stdin)["benchmarks"][0]["generations/s"])'
+}
+
+median() {
+  python3 -c "import statistics, sys; print(statistics.median(map(float, sys.argv[1:])))" "$@"
 }
 
 printf '%-40s %14s %14s %8s\n' workload "ours gen/s" "bgolly gen/s" ratio
 row() {
-  local name=$1 mine=$2 theirs=$3
-  printf '%-40s %14.0f %14.0f %8.2f\n' "$name" "$mine" "$theirs" "$(python3 -c "print($mine / $theirs)")"
+  local name=$1 benchmark=$2 file=$3 generations=$4 mine=() theirs=()
+  for ((i = 0; i < runs; ++i)); do
+    mine+=("$(ours_once "$benchmark")")
+    theirs+=("$(peer_once "$file" "$generations")")
+  done
+  local a b
+  a=$(median "${mine[@]}")
+  b=$(median "${theirs[@]}")
+  printf '%-40s %14.0f %14.0f %8.2f\n' "$name" "$a" "$b" "$(python3 -c "print($a / $b)")"
 }
-row "512x512 torus, 25 %" "$(ours_rate BM_Torus512/record:0)" "$(peer "$work/torus.rle" 2000)"
-row "1000x1000 soup on the plane, 1000 gens" "$(ours_rate BM_SoupOnThePlane)" "$(peer "$work/plane.rle" 1000)"
-row "Gosper gun, 10,000 gens" "$(ours_rate BM_GosperGun/10000)" "$(peer "$work/gun.cells" 10000)"
-row "Gosper gun, 100,000 gens" "$(ours_rate BM_GosperGun/100000)" "$(peer "$work/gun.cells" 100000)"
+row "512x512 torus, 25 %" BM_Torus512/record:0 "$work/torus.rle" 2000
+row "1000x1000 soup on the plane, 1000 gens" BM_SoupOnThePlane "$work/plane.rle" 1000
+row "Gosper gun, 10,000 gens" BM_GosperGun/10000/ "$work/gun.cells" 10000
+row "Gosper gun, 100,000 gens" BM_GosperGun/100000/ "$work/gun.cells" 100000
