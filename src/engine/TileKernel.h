@@ -1,7 +1,8 @@
 // Computing the next state of one 64 × 64 tile, the inner work of the infinite canvas's
 // step. There are two builds of it with the same results: a portable one, and one on
-// 512-bit vectors, eight rows at a time, for processors with AVX-512 and its vector
-// population count. The step takes the best one the processor runs.
+// 512-bit vectors, eight rows at a time, for processors with AVX-512 (with its byte and
+// word masks and its vector population count). The step takes the best one the
+// processor runs.
 #pragma once
 
 #include <array>

@@ -9,7 +9,9 @@
 
 #if defined(__clang__)
 
-const TileKernel* vectorTileKernel() { return nullptr; }
+const TileKernel* vectorTileKernel() {
+    return nullptr;
+}
 
 #else
 
@@ -77,13 +79,13 @@ VECTOR_KERNEL inline Rows nextRows(const Lanes& previous, const Lanes& current,
 // The rows of a tile (bit r for row r) in which `row & bits` is not zero. The groups'
 // masks are joined in mask registers.
 VECTOR_KERNEL inline uint64_t rowsTesting(const __m512i (&groups)[8], __m512i bits) {
-    __mmask16 pairs[4];
+    __mmask16 pairs[4];  // pair p: groups 2p and 2p + 1
     for (int p = 0; p < 4; ++p) {
         pairs[p] = _mm512_kunpackb(_mm512_test_epi64_mask(groups[2 * p + 1], bits),
                                    _mm512_test_epi64_mask(groups[2 * p], bits));
     }
-    const __mmask16 low = pairs[0], lowMiddle = pairs[1], highMiddle = pairs[2], high = pairs[3];
-    return _mm512_kunpackd(_mm512_kunpackw(high, highMiddle), _mm512_kunpackw(lowMiddle, low));
+    return _mm512_kunpackd(_mm512_kunpackw(pairs[3], pairs[2]),
+                           _mm512_kunpackw(pairs[1], pairs[0]));
 }
 
 VECTOR_KERNEL void outlinesOf(const Tile* const* tiles, size_t count, TileOutline* outlines) {
