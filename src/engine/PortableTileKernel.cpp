@@ -68,8 +68,8 @@ void outlinesOf(const Tile* const* tiles, size_t count, TileOutline* outlines) {
     }
 }
 
-// All 64 rows are gathered and computed together: with the rows run several at a
-// time, picking out single rows would cost more than it saves.
+// Rows are gathered and computed eight at a time, only in the groups asked for: with the
+// rows run several at a time, picking out single rows would cost more than it saves.
 VECTOR_CLONES
 TileStepResult stepTile(const TilesAround& around, unsigned groups, const CompiledRule& rule,
                         Tile& out) {
