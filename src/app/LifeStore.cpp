@@ -1,6 +1,9 @@
 #include "LifeStore.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -21,6 +24,28 @@ LifeResult<QByteArray> readOwnFile(const QString& path) {
     return readWholeFile(path, ownFileLimit);
 }
 
+QString keptText(const QString& path) {
+    return "The last autosave could not be restored. It is kept as “" + path + "”.";
+}
+QString notKeptText(const QString& description) {
+    return "The last autosave could not be restored, nor moved aside: " + description + ".";
+}
+
+// Beside `path`, a free name that tells when the file was set aside: "canvas.life.json"
+// becomes "canvas-2026-12-13-035507.life.json", then "…-035507-2.life.json" and so on.
+QString datedName(const QString& path) {
+    const QFileInfo file(path);
+    const QString stem = file.fileName().section('.', 0, 0);
+    const QString suffix = file.fileName().section('.', 1);
+    const QString dated =
+        file.path() + "/" + stem + "-" +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString candidate = dated + "." + suffix;
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = dated + "-" + QString::number(n) + "." + suffix;
+    return candidate;
+}
+
 }  // namespace
 
 LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
@@ -30,12 +55,14 @@ LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
     engine.loadPattern(patterns().at(1));
     engine.name = "Default";
     engine.history.clear();
-    restoreCanvas();
+    const CanvasRestore canvas = restoreCanvas();
     restorePreferences();
     palette = Palette::forName(theme);
     restoreUserPatterns();
     tour = parseTour(tourBytes);
-    restoreSessionRecord();
+    restoreSessionRecord(canvas.restored);
+    // Where a lost autosave went matters more than any other news at start.
+    if (!canvas.notice.isEmpty()) message = canvas.notice;
 }
 
 LifeStore::~LifeStore() = default;
@@ -44,10 +71,14 @@ void LifeStore::setHost(LifeHost* host) {
     host_ = host;
 }
 
-void LifeStore::restoreCanvas() {
+LifeStore::CanvasRestore LifeStore::restoreCanvas() {
     const auto bytes = readOwnFile(autosave);
-    if (bytes.ok())
-        load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())));
+    if (bytes.ok() &&
+        !load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size()))))
+        return {true, {}};
+    if (!QFileInfo::exists(autosave)) return {false, {}};
+    // The next autosave would replace the only copy of the user's last board.
+    return {false, keepAside(autosave)};
 }
 
 void LifeStore::restorePreferences() {
@@ -76,15 +107,27 @@ void LifeStore::restoreUserPatterns() {
     }
 }
 
-void LifeStore::restoreSessionRecord() {
-    const auto bytes = readOwnFile(base() + "/session.json");
-    const auto record = bytes.ok() ? parseSessionRecord(*bytes.value) : std::nullopt;
+void LifeStore::restoreSessionRecord(bool canvasRestored) {
+    // The record describes the autosaved board: applied to any other board, it would
+    // link that board to the user's canvas file, and saving would overwrite the canvas.
+    std::optional<SessionRecord> record;
+    if (canvasRestored) {
+        const auto bytes = readOwnFile(base() + "/session.json");
+        if (bytes.ok()) record = parseSessionRecord(*bytes.value);
+    }
     if (!record) {
         savedFingerprint = fingerprint();
         return;
     }
     savedFingerprint = record->saved;
     if (!record->file.isEmpty()) currentFile = record->file;
+}
+
+QString LifeStore::keepAside(const QString& path) {
+    const QString kept = datedName(path);
+    QFile file(path);
+    if (!file.rename(kept)) return notKeptText(file.errorString());
+    return keptText(kept);
 }
 
 bool LifeStore::hasUserPattern(const std::string& name) const {

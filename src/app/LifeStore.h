@@ -206,10 +206,19 @@ private:
     // Sends the action to a text field being edited; false when none is.
     bool sendToTextField(TextAction action);
     void restoreSession(QByteArrayView tourBytes);
-    void restoreCanvas();
+    // What start-up made of the autosave: whether it became the board, and otherwise
+    // what the user must be told about it (empty when there was nothing to restore).
+    struct CanvasRestore {
+        bool restored = false;
+        QString notice;
+    };
+    CanvasRestore restoreCanvas();
+    // Moves an unusable file of ours to a dated name beside it, so that nothing
+    // overwrites it; returns the message that tells the user where it went.
+    static QString keepAside(const QString& path);
     void restorePreferences();
     void restoreUserPatterns();
-    void restoreSessionRecord();
+    void restoreSessionRecord(bool canvasRestored);
     bool hasUserPattern(const std::string& name) const;
     void stopTimer();
     void fitBoard();

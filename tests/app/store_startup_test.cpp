@@ -2,6 +2,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
+#include <functional>
 
 #include "LifeDocument.h"
 #include "StoreFixture.h"
@@ -52,12 +54,93 @@ TEST_F(StoreTest, RestartRestoresTheBoardAndWhetherItWasSaved) {
     EXPECT_FALSE(store->dirty());
 }
 
-TEST_F(StoreTest, CorruptAutosaveFallsBackSilently) {
-    write(sessionFile("canvas.life.json"), R"({"rows":3,"cols":3,"grid":[]})");
+TEST_F(StoreTest, AutosaveThatCannotBeRestoredIsKeptAside) {
+    struct Case {
+        std::string name;
+        std::function<void(const QString&)> make;  // puts the autosave at the path
+        QByteArray content;                        // what the kept file holds, if a file
+    };
+    const QByteArray corrupt = R"({"rows":3,"cols":3,"grid":[]})";
+    const Case cases[] = {
+        {"refused document", [&](const QString& path) { write(path, corrupt); }, corrupt},
+        {"not a file", [](const QString& path) { QDir().mkpath(path); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(sessionPath()).removeRecursively();
+        c.make(sessionFile("canvas.life.json"));
+        LifeStore& s = start();
+        EXPECT_EQ(s.engine, catalogueBoard());
+        EXPECT_FALSE(s.dirty());
+
+        const QStringList kept =
+            QDir(sessionPath()).entryList({"canvas-*.life.json"}, QDir::AllEntries | QDir::Hidden);
+        ASSERT_EQ(kept.size(), 1) << "the unusable autosave is moved aside";
+        EXPECT_TRUE(QRegularExpression(R"(^canvas-\d{4}-\d\d-\d\d-\d{6}\.life\.json$)")
+                        .match(kept[0])
+                        .hasMatch())
+            << kept[0].toStdString();
+        const QString keptPath = sessionFile(kept[0]);
+        EXPECT_EQ(s.message,
+                  "The last autosave could not be restored. It is kept as “" + keptPath + "”.");
+        if (!c.content.isEmpty()) {
+            EXPECT_EQ(read(keptPath), c.content);
+        }
+
+        // The next autosave writes the board shown and leaves the kept file alone.
+        s.step();
+        EXPECT_EQ(read(s.autosave), QByteArray::fromStdString(document(s.engine)));
+        EXPECT_TRUE(QFileInfo::exists(keptPath));
+        if (!c.content.isEmpty()) {
+            EXPECT_EQ(read(keptPath), c.content);
+        }
+    }
+}
+
+TEST_F(StoreTest, EveryStartKeepsItsOwnCopyAside) {
+    const QByteArray corrupt = "{";
+    for (int i = 0; i < 3; ++i) {
+        write(sessionFile("canvas.life.json"), corrupt + QByteArray::number(i));
+        start();
+    }
+    const QStringList kept =
+        QDir(sessionPath()).entryList({"canvas-*.life.json"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(kept.size(), 3);
+    QByteArrayList contents;
+    for (const QString& name : kept) contents << read(sessionFile(name));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, QByteArrayList({"{0", "{1", "{2"}));
+}
+
+TEST_F(StoreTest, MissingAutosaveIsNoFailure) {
+    write(sessionFile("session.json"), R"({"saved":"","file":""})");
     LifeStore& s = start();
-    EXPECT_EQ(s.engine, catalogueBoard());
     EXPECT_EQ(s.message, "Ready. Draw cells or choose a pattern.");
-    EXPECT_FALSE(s.dirty());
+    EXPECT_EQ(QDir(sessionPath()).entryList(QDir::Files), QStringList({"session.json"}));
+}
+
+// Applied to the board that replaced it, the record of a lost autosave would link the
+// default board to the user's canvas, and saving to it would overwrite that canvas.
+TEST_F(StoreTest, SessionRecordOfAnUnrestoredAutosaveIsIgnored) {
+    LifeEngine work;
+    work.name = "Work";
+    work.set(1, 1, true);
+    write(libraryFile("Work.life.json"), QByteArray::fromStdString(document(work)));
+    const QJsonObject record{{"saved", QString::fromStdString(document(work, KeyOrder::sorted))},
+                             {"file", libraryFile("Work.life.json")}};
+    for (const bool corrupt : {true, false}) {
+        SCOPED_TRACE(corrupt ? "refused autosave" : "missing autosave");
+        QDir(sessionPath()).removeRecursively();
+        if (corrupt) write(sessionFile("canvas.life.json"), "{");
+        write(sessionFile("session.json"), QJsonDocument(record).toJson());
+        LifeStore& s = start();
+        EXPECT_EQ(s.engine, catalogueBoard());
+        EXPECT_FALSE(s.currentFile);
+        EXPECT_FALSE(s.dirty());
+        s.saveCanvas();
+        EXPECT_EQ(s.sheet, "save") << "no canvas to overwrite";
+        EXPECT_EQ(read(libraryFile("Work.life.json")), QByteArray::fromStdString(document(work)));
+    }
 }
 
 TEST_F(StoreTest, SessionRecordDecidesSavedFingerprintAndCurrentFile) {
