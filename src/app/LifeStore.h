@@ -220,6 +220,11 @@ private:
     void restoreUserPatterns();
     void restoreSessionRecord(bool canvasRestored);
     bool hasUserPattern(const std::string& name) const;
+    // Whether saving the pattern `name` to `file` would replace another pattern's file
+    // (or a file that is no pattern of that name at all).
+    bool patternFileInUse(const QString& name, const QString& file) const;
+    // A failed load shows its error in the load dialog.
+    void showLoadError(const QString& text);
     void stopTimer();
     void fitBoard();
     // Opens the error dialog with `text` as its error line.

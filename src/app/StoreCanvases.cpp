@@ -1,5 +1,7 @@
 // Saved canvases in the library and the user's pattern library.
 #include <QFileInfo>
+#include <algorithm>
+#include <utility>
 
 #include "FileIO.h"
 #include "LifeDocument.h"
@@ -19,6 +21,9 @@ QString savedText(const QString& name) {
 }
 QString savedPatternText(const QString& name) {
     return "Saved pattern " + name + ".";
+}
+QString fileInUseText(const QString& fileName) {
+    return "The file “" + fileName + "” is in use. Choose another name.";
 }
 
 // Anything at all at the path, a dangling link included, takes the name.
@@ -61,8 +66,10 @@ void LifeStore::writeCanvas(bool overwrite) {
             return;
         }
     }
-    engine.name = name.toStdString();
+    // The board takes the name only once a file holds it under that name.
+    const std::string previousName = std::exchange(engine.name, name.toStdString());
     if (const auto failure = writeFileAtomically(target, bytesOf(document(engine)))) {
+        engine.name = previousName;
         setError(QString::fromStdString(failure->description));
         return;
     }
@@ -84,12 +91,12 @@ void LifeStore::loadCanvas() {
 void LifeStore::loadFile(const QString& path) {
     const auto bytes = readWholeFile(path);
     if (!bytes.ok()) {
-        setError(QString::fromStdString(bytes.error.description));
+        showLoadError(QString::fromStdString(bytes.error.description));
         return;
     }
     if (const auto failure =
             load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())))) {
-        setError(QString::fromStdString(failure->description));
+        showLoadError(QString::fromStdString(failure->description));
         return;
     }
     currentFile = path;
@@ -101,6 +108,13 @@ void LifeStore::loadFile(const QString& path) {
     fitBoard();
     persist();
     emit changed();
+}
+
+void LifeStore::showLoadError(const QString& text) {
+    // After the unsaved-changes question no dialog is open any more: the load dialog
+    // comes back to show what failed and to offer the other canvases.
+    error = text;
+    setSheet(QStringLiteral("load"));
 }
 
 void LifeStore::chooseCanvas(const QString& path) {
@@ -136,17 +150,40 @@ void LifeStore::storePattern() {
         setError(patternExistsText);
         return;
     }
-    userPatterns.push_back({name.toStdString(), *rows});
+    const QString fileName = fileBase(name) + ".pattern.json";
+    const QString file = library() + "/" + fileName;
+    if (patternFileInUse(name, file)) {
+        setError(fileInUseText(fileName));
+        return;
+    }
+    const UserPattern pattern{name.toStdString(), *rows};
+    std::vector<UserPattern> patterns = userPatterns;
+    patterns.push_back(pattern);
     ensureLibrary();
-    auto failure = writeFileAtomically(library() + "/" + fileBase(name) + ".pattern.json",
-                                       patternFileJson(userPatterns.back()));
+    auto failure = writeFileAtomically(file, patternFileJson(pattern));
     if (!failure)
-        failure = writeFileAtomically(base() + "/patterns.json", userPatternsJson(userPatterns));
+        failure = writeFileAtomically(base() + "/patterns.json", userPatternsJson(patterns));
     if (failure) {
         setError(QString::fromStdString(failure->description));
         return;
     }
+    // Listed only now, so that the list never shows a pattern a restart would not find.
+    userPatterns = std::move(patterns);
     sheet.reset();
     message = savedPatternText(name);
     emit changed();
+}
+
+bool LifeStore::patternFileInUse(const QString& name, const QString& file) const {
+    const QString wanted = fileBase(name);
+    const bool listed = std::any_of(userPatterns.begin(), userPatterns.end(), [&](const auto& p) {
+        return fileBase(QString::fromStdString(p.name)) == wanted;
+    });
+    if (listed) return true;
+    if (!taken(file)) return false;
+    // A file that already holds this very pattern name is left from a save that failed
+    // half-way, and the new save may replace it.
+    const auto bytes = readWholeFile(file);
+    const auto existing = bytes.ok() ? parsePatternFile(*bytes.value) : std::nullopt;
+    return !existing || existing->name != name.toStdString();
 }

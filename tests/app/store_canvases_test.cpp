@@ -1,5 +1,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 
 #include "LifeDocument.h"
 #include "StoreFixture.h"
@@ -107,7 +108,7 @@ TEST_F(StoreTest, FailedCanvasWriteStaysInTheDialog) {
     s.writeCanvas(false);
     EXPECT_EQ(s.sheet, "save");
     EXPECT_FALSE(s.error.isEmpty());
-    EXPECT_EQ(s.engine.name, "Spirals");
+    EXPECT_EQ(s.engine.name, "Default") << "the board is renamed only by a save that succeeds";
     EXPECT_FALSE(s.currentFile);
 }
 
@@ -231,16 +232,80 @@ TEST_F(StoreTest, StoringPatterns) {
     EXPECT_EQ(store->userPatterns, stored);
 }
 
-TEST_F(StoreTest, FailedPatternWriteKeepsThePattern) {
-    LifeStore& s = start();
-    selectCells(s, {{0, 0}});
+TEST_F(StoreTest, PatternIsListedOnlyOnceBothFilesAreWritten) {
     write(folders.filePath("plain"), "x");
-    qputenv("LIFE_DATA_DIR", folders.filePath("plain/library").toUtf8());
-    s.savePattern();
-    s.storePattern();
-    EXPECT_FALSE(s.error.isEmpty());
-    EXPECT_EQ(s.sheet, "pattern");
-    EXPECT_EQ(s.userPatterns.size(), 1u);
-    s.storePattern();
-    EXPECT_EQ(s.error, "That pattern name exists.");
+    struct Case {
+        std::string name;
+        std::function<void()> breakWrite;
+        std::function<void()> repair;
+    };
+    const Case cases[] = {
+        {"pattern file",
+         [&] { qputenv("LIFE_DATA_DIR", folders.filePath("plain/library").toUtf8()); },
+         [&] { qputenv("LIFE_DATA_DIR", libraryPath().toUtf8()); }},
+        {"pattern list", [&] { QDir().mkpath(sessionFile("patterns.json")); },
+         [&] { QDir(sessionFile("patterns.json")).removeRecursively(); }},
+    };
+    const std::vector<UserPattern> saved{{"My pattern", {"O"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeStore& s = startFresh();
+        s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); });
+        selectCells(s, {{0, 0}});
+        c.breakWrite();
+        s.savePattern();
+        s.storePattern();
+        EXPECT_FALSE(s.error.isEmpty());
+        EXPECT_EQ(s.sheet, "pattern");
+        EXPECT_TRUE(s.userPatterns.empty()) << "not listed as if saved";
+
+        c.repair();
+        s.storePattern();
+        EXPECT_FALSE(s.sheet);
+        EXPECT_EQ(s.message, "Saved pattern My pattern.");
+        EXPECT_EQ(s.userPatterns, saved);
+        start();
+        EXPECT_EQ(store->userPatterns, saved);
+    }
+}
+
+TEST_F(StoreTest, PatternNamesSharingAFileAreRefused) {
+    struct Case {
+        std::string name;
+        const char* first;     // saved first, or null
+        const char* existing;  // content of a_b.pattern.json before, or null
+        const char* entry;
+        QString error;  // empty: saved
+    };
+    const QString inUse = "The file “a_b.pattern.json” is in use. Choose another name.";
+    const Case cases[] = {
+        {"listed pattern", "a/b", nullptr, "a?b", inUse},
+        {"foreign file", nullptr, "x", "a?b", inUse},
+        {"file of another pattern", nullptr, R"({"name":"a*b","grid":[[1]]})", "a?b", inUse},
+        {"file of the same pattern", nullptr, R"({"name":"a?b","grid":[[1]]})", "a?b", ""},
+        {"other base", "a/b", nullptr, "a b", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeStore& s = startFresh();
+        selectCells(s, {{0, 0}});
+        if (c.first) {
+            s.setEntry(c.first);
+            s.storePattern();
+            ASSERT_EQ(s.error, "");
+        }
+        // Written after the start, so that start-up does not list it.
+        if (c.existing) write(libraryFile("a_b.pattern.json"), c.existing);
+        const QByteArray before = read(libraryFile("a_b.pattern.json"));
+        const auto listed = s.userPatterns;
+        s.setSheet("pattern");
+        s.setEntry(c.entry);
+        s.storePattern();
+        EXPECT_EQ(s.error, c.error);
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(s.sheet, "pattern");
+            EXPECT_EQ(read(libraryFile("a_b.pattern.json")), before);
+            EXPECT_EQ(s.userPatterns, listed);
+        }
+    }
 }

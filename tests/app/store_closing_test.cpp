@@ -203,6 +203,39 @@ TEST_F(StoreTest, LoadingOverChangesAsksFirst) {
     }
 }
 
+TEST_F(StoreTest, LoadThatFailsAfterTheQuestionShowsItsError) {
+    struct Case {
+        std::string name;
+        std::function<void(LifeStore&)> answer;
+        QString message;  // the status line afterwards
+    };
+    const Case cases[] = {
+        {"discard", [](LifeStore& s) { s.discardChanges(); }, "Advanced one generation."},
+        {"save first",
+         [](LifeStore& s) {
+             s.saveChanges();
+             s.setEntry("Mine");
+             s.writeCanvas(false);
+         },
+         "Saved Mine."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeStore& s = startFresh();
+        write(libraryFile("Broken.life.json"), "{");
+        s.step();
+        const int64_t generation = s.engine.generation;
+        s.loadCanvas();
+        s.chooseCanvas(libraryFile("Broken.life.json"));
+        ASSERT_EQ(s.sheet, "replace");
+        c.answer(s);
+        EXPECT_EQ(s.sheet, "load") << "the load dialog shows the failure and offers the others";
+        EXPECT_FALSE(s.error.isEmpty());
+        EXPECT_EQ(s.engine.generation, generation);
+        EXPECT_EQ(s.message, c.message);
+    }
+}
+
 TEST_F(StoreTest, LaterCloseRequestReplacesTheEarlierOne) {
     LifeStore& s = start();
     s.step();
