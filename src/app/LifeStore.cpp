@@ -130,6 +130,12 @@ QString LifeStore::keepAside(const QString& path) {
     return keptText(kept);
 }
 
+QString LifeStore::failureText(const QString& what, const LifeError& failure) {
+    QString text = "Could not " + what + ": " + QString::fromStdString(failure.description);
+    if (!text.endsWith('.')) text += '.';
+    return text;
+}
+
 bool LifeStore::hasUserPattern(const std::string& name) const {
     return std::any_of(userPatterns.begin(), userPatterns.end(),
                        [&](const UserPattern& pattern) { return pattern.name == name; });

@@ -229,6 +229,8 @@ private:
     void fitBoard();
     // Opens the error dialog with `text` as its error line.
     void showError(const QString& text);
+    // "Could not <what>: <the failure's description>." for the status line.
+    static QString failureText(const QString& what, const LifeError& failure);
     void redrawBoard();
 
     LifeHost* host_ = nullptr;
@@ -236,4 +238,5 @@ private:
     QTimer* timer_ = nullptr;  // owned as a child object
     std::unique_ptr<CloseDelegate> windowDelegate_;
     SessionRecordCache sessionRecord_;
+    bool preferencesFailureShown_ = false;  // the user has been told they are not saved
 };

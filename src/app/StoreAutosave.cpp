@@ -72,6 +72,11 @@ bool LifeStore::dirty() const {
 void LifeStore::savePreferences() {
     preferences.theme = theme;
     ensureLibrary();
-    // A preferences file that cannot be written is not worth interrupting the user for.
-    writeFileAtomically(library() + "/preferences.json", preferencesJson(preferences));
+    const auto failure =
+        writeFileAtomically(library() + "/preferences.json", preferencesJson(preferences));
+    // The choices still hold until the application quits; telling the user at every
+    // theme change would bury every other message.
+    if (!failure || preferencesFailureShown_) return;
+    preferencesFailureShown_ = true;
+    setMessage(failureText(QStringLiteral("save preferences"), *failure));
 }

@@ -90,3 +90,18 @@ TEST_F(StoreTest, WithoutStepsTheTourNeverOpens) {
     EXPECT_FALSE(s.sheet);
     EXPECT_TRUE(s.running);
 }
+
+TEST_F(StoreTest, UnwritablePreferencesAreReportedOnce) {
+    LifeStore& s = start(threeSteps);
+    write(folders.filePath("plain"), "x");
+    qputenv("LIFE_DATA_DIR", folders.filePath("plain/library").toUtf8());
+    s.setTheme("Sepia");
+    EXPECT_EQ(s.message, "Could not save preferences: Not a directory.");
+    EXPECT_EQ(s.palette, Palette::forName(u"Sepia")) << "the theme applies all the same";
+
+    s.setMessage("Later.");
+    s.setTheme("Light");
+    s.startTour();
+    s.finishTour();
+    EXPECT_EQ(s.message, "Later.") << "said once, not at every change";
+}
