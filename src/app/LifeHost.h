@@ -42,10 +42,11 @@ public:
     virtual std::optional<QString> clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
 
-    // Modal file choosers limited to JSON files; none when the user cancels.
+    // Modal file choosers limited to JSON files; none when the user cancels. The save
+    // chooser starts at `proposedFile`, a full path.
     virtual std::optional<QString> chooseFileToOpen(const QString& title) = 0;
     virtual std::optional<QString> chooseFileToSave(const QString& title,
-                                                    const QString& proposedName) = 0;
+                                                    const QString& proposedFile) = 0;
 
     // Whether a single-line text field has the keyboard focus; while it does, undo,
     // redo, copy and paste belong to it and are sent to it instead of the board.

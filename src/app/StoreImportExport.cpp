@@ -1,4 +1,6 @@
 // Import and export of portable canvas files, which hold at most 100 × 100 cells.
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
@@ -7,6 +9,7 @@
 #include "LifeDocument.h"
 #include "LifeStore.h"
 #include "PatternRows.h"
+#include "StorageFolders.h"
 
 namespace {
 
@@ -17,6 +20,10 @@ constexpr char tooLargeToImportText[] =
 constexpr char importedText[] = "Imported canvas.";
 constexpr char exportedText[] = "Exported canvas.";
 constexpr char regionTooLargeText[] = "Select a region no larger than 100 × 100.";
+
+QString exportWhat(const QString& path) {
+    return "export “" + QFileInfo(path).fileName() + "”";
+}
 
 constexpr int64_t portableSide = 100;
 constexpr int64_t smallestSide = 5;
@@ -83,8 +90,9 @@ void LifeStore::open() {
     savedFingerprint = fingerprint();
     pending.reset();
     fitBoard();
-    persist();
+    // A failed autosave replaces this message: the board shows that the import worked.
     message = importedText;
+    persist();
     emit changed();
 }
 
@@ -104,12 +112,14 @@ void LifeStore::save() {
 }
 
 void LifeStore::exportDocument(const std::string& document) {
-    const QString proposedName = QString::fromStdString(engine.name) + ".life.json";
-    if (const auto path =
-            host_ ? host_->chooseFileToSave(exportTitle, proposedName) : std::nullopt) {
+    // The name may hold characters that are no part of a file name, such as "/".
+    const QString folder = QFileInfo(library()).isDir() ? library() : QDir::homePath();
+    const QString proposed =
+        folder + "/" + fileBase(QString::fromStdString(engine.name)) + ".life.json";
+    if (const auto path = host_ ? host_->chooseFileToSave(exportTitle, proposed) : std::nullopt) {
         const auto failure = writeFileAtomically(
             *path, QByteArray::fromRawData(document.data(), qsizetype(document.size())));
-        message = failure ? QString::fromStdString(failure->description) : QString(exportedText);
+        message = failure ? failureText(exportWhat(*path), *failure) : QString(exportedText);
     }
     setSheet(std::nullopt);
 }

@@ -31,10 +31,9 @@ std::optional<QString> QtHost::chooseFileToOpen(const QString& title) {
     return path;
 }
 
-std::optional<QString> QtHost::chooseFileToSave(const QString& title, const QString& proposedName) {
-    const QString proposed = QDir::home().filePath(proposedName);
+std::optional<QString> QtHost::chooseFileToSave(const QString& title, const QString& proposedFile) {
     const QString path =
-        QFileDialog::getSaveFileName(window_, title, proposed, QString::fromLatin1(jsonFilter));
+        QFileDialog::getSaveFileName(window_, title, proposedFile, QString::fromLatin1(jsonFilter));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -25,7 +25,7 @@ public:
     void setClipboardText(const QString& text) override;
     std::optional<QString> chooseFileToOpen(const QString& title) override;
     std::optional<QString> chooseFileToSave(const QString& title,
-                                            const QString& proposedName) override;
+                                            const QString& proposedFile) override;
     bool editingText() override { return focusedTextField() != nullptr; }
     void sendToTextField(TextAction action) override;
     void setWindowAppearance(Rgb background, bool dark) override;

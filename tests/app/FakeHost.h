@@ -31,9 +31,9 @@ struct FakeHost : LifeHost {
         return openAnswer;
     }
     std::optional<QString> chooseFileToSave(const QString& title,
-                                            const QString& proposedName) override {
+                                            const QString& proposedFile) override {
         chooserTitles.push_back(title);
-        proposedNames.push_back(proposedName);
+        proposedFiles.push_back(proposedFile);
         return saveAnswer;
     }
     bool editingText() override { return textFieldFocused; }
@@ -49,7 +49,7 @@ struct FakeHost : LifeHost {
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     std::vector<QString> chooserTitles;
-    std::vector<QString> proposedNames;
+    std::vector<QString> proposedFiles;
     bool textFieldFocused = false;
     std::vector<TextAction> textActions;
     std::vector<std::pair<Rgb, bool>> appearances;  // (background, dark)

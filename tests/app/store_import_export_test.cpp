@@ -80,6 +80,17 @@ TEST_F(StoreTest, ImportReplacesTheWholeBoardAsSaved) {
     EXPECT_EQ(read(s.autosave), QByteArray::fromStdString(boardDocument(30, 20)));
 }
 
+TEST_F(StoreTest, ImportKeepsAnAutosaveFailureInView) {
+    write(folders.filePath("plain"), "x");
+    qputenv("LIFE_SESSION_DIR", folders.filePath("plain/session").toUtf8());
+    LifeStore& s = start();
+    write(folders.filePath("import.json"), QByteArray::fromStdString(boardDocument(30, 20)));
+    host.openAnswer = folders.filePath("import.json");
+    s.open();
+    EXPECT_EQ(s.engine.name, "Portable");
+    EXPECT_TRUE(s.message.startsWith("Could not autosave: ")) << s.message.toStdString();
+}
+
 TEST_F(StoreTest, ExportWritesPortableBoardsWhole) {
     struct Case {
         std::string name;
@@ -111,16 +122,16 @@ TEST_F(StoreTest, ExportWritesPortableBoardsWhole) {
         const std::string saved = s.savedFingerprint;
         host.saveAnswer = folders.filePath("export.life.json");
         QFile::remove(*host.saveAnswer);
-        host.proposedNames.clear();
+        host.proposedFiles.clear();
         s.save();
         EXPECT_EQ(s.sheet.has_value(), !c.whole);
         if (c.whole) {
-            EXPECT_EQ(host.proposedNames, std::vector<QString>{"Default.life.json"});
+            EXPECT_EQ(host.proposedFiles, std::vector<QString>{libraryFile("Default.life.json")});
             EXPECT_EQ(read(*host.saveAnswer), QByteArray::fromStdString(document(s.engine)));
             EXPECT_EQ(s.message, "Exported canvas.");
         } else {
             EXPECT_EQ(s.sheet, "export");
-            EXPECT_TRUE(host.proposedNames.empty());
+            EXPECT_TRUE(host.proposedFiles.empty());
         }
         EXPECT_EQ(s.savedFingerprint, saved);
         EXPECT_FALSE(s.currentFile);
@@ -140,9 +151,33 @@ TEST_F(StoreTest, CancelledOrFailedExportClosesTheDialog) {
     s.setSheet("export");
     s.exportDocument(document(s.engine));
     EXPECT_FALSE(s.sheet);
-    EXPECT_NE(s.message, "Kept.");
-    EXPECT_NE(s.message, "Exported canvas.");
-    EXPECT_FALSE(s.message.isEmpty());
+    EXPECT_EQ(s.message, "Could not export “export.life.json”: Not a directory.");
+}
+
+TEST_F(StoreTest, ExportProposesTheNamesFileInTheLibraryOrHome) {
+    struct Case {
+        const char* name;
+        bool library;  // whether the library folder exists
+        QString proposed;
+    };
+    const Case cases[] = {
+        {"x/y", true, "/x_y.life.json"},
+        {"Glider gun #2", true, "/Glider gun _2.life.json"},
+        {"x/y", false, "/x_y.life.json"},
+    };
+    write(folders.filePath("plain"), "x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.library ? " in the library" : " at home"));
+        LifeStore& s = startFresh();
+        if (!c.library) qputenv("LIFE_DATA_DIR", folders.filePath("plain/library").toUtf8());
+        s.changeEngine([&](LifeEngine& e) { e.name = c.name; });
+        host.proposedFiles.clear();
+        host.saveAnswer.reset();
+        s.save();
+        const QString folder = c.library ? libraryPath() : QDir::homePath();
+        EXPECT_EQ(host.proposedFiles, std::vector<QString>{folder + c.proposed});
+        qputenv("LIFE_DATA_DIR", libraryPath().toUtf8());
+    }
 }
 
 TEST_F(StoreTest, RegionExportMakesASmallFiniteBoard) {
@@ -196,7 +231,7 @@ TEST_F(StoreTest, RegionExportNeedsASmallSelection) {
     s.exportRegion();
     EXPECT_EQ(s.error, "Select a region no larger than 100 × 100.");
     EXPECT_EQ(s.sheet, "export");
-    EXPECT_TRUE(host.proposedNames.empty());
+    EXPECT_TRUE(host.proposedFiles.empty());
 
     s.changeEngine([](LifeEngine& e) {
         e.unselect();
