@@ -27,9 +27,6 @@ LifeResult<QByteArray> readOwnFile(const QString& path) {
 QString keptText(const QString& path) {
     return "The last autosave could not be restored. It is kept as “" + path + "”.";
 }
-QString notKeptText(const QString& description) {
-    return "The last autosave could not be restored, nor moved aside: " + description + ".";
-}
 
 // Beside `path`, a free name that tells when the file was set aside: "canvas.life.json"
 // becomes "canvas-2026-12-13-035507.life.json", then "…-035507-2.life.json" and so on.
@@ -126,12 +123,14 @@ void LifeStore::restoreSessionRecord(bool canvasRestored) {
 QString LifeStore::keepAside(const QString& path) {
     const QString kept = datedName(path);
     QFile file(path);
-    if (!file.rename(kept)) return notKeptText(file.errorString());
+    if (!file.rename(kept))
+        return failureText(QStringLiteral("restore the last autosave or move it aside"),
+                           file.errorString());
     return keptText(kept);
 }
 
-QString LifeStore::failureText(const QString& what, const LifeError& failure) {
-    QString text = "Could not " + what + ": " + QString::fromStdString(failure.description);
+QString LifeStore::failureText(const QString& what, const QString& description) {
+    QString text = "Could not " + what + ": " + description;
     if (!text.endsWith('.')) text += '.';
     return text;
 }

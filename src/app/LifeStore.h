@@ -37,7 +37,9 @@ class LifeStore : public QObject {
 public:
     // Builds the default board, then restores the autosave, the preferences and theme,
     // the user patterns, the tour (from `tourBytes`) and the session record, each
-    // falling back silently to its default. Starts no timer and opens no dialog.
+    // falling back to its default. Only an autosave that exists but cannot be restored
+    // is reported: it is moved aside and `message` says where. Starts no timer and
+    // opens no dialog.
     explicit LifeStore(LifeHost* host = nullptr, BundleInfo info = BundleInfo::installed(),
                        QByteArrayView tourBytes = bundledTour());
     ~LifeStore() override;
@@ -230,7 +232,7 @@ private:
     // Opens the error dialog with `text` as its error line.
     void showError(const QString& text);
     // "Could not <what>: <the failure's description>." for the status line.
-    static QString failureText(const QString& what, const LifeError& failure);
+    static QString failureText(const QString& what, const QString& description);
     void redrawBoard();
 
     LifeHost* host_ = nullptr;

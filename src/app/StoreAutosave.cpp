@@ -78,5 +78,6 @@ void LifeStore::savePreferences() {
     // theme change would bury every other message.
     if (!failure || preferencesFailureShown_) return;
     preferencesFailureShown_ = true;
-    setMessage(failureText(QStringLiteral("save preferences"), *failure));
+    setMessage(failureText(QStringLiteral("save preferences"),
+                           QString::fromStdString(failure->description)));
 }

@@ -21,12 +21,12 @@ constexpr char importedText[] = "Imported canvas.";
 constexpr char exportedText[] = "Exported canvas.";
 constexpr char regionTooLargeText[] = "Select a region no larger than 100 × 100.";
 
+constexpr int64_t portableSide = 100;
+constexpr int64_t smallestSide = 5;
+
 QString exportWhat(const QString& path) {
     return "export “" + QFileInfo(path).fileName() + "”";
 }
-
-constexpr int64_t portableSide = 100;
-constexpr int64_t smallestSide = 5;
 
 // Whether the member is an integer above the portable size; members that are absent or
 // not integers are left to the document check.
@@ -119,7 +119,9 @@ void LifeStore::exportDocument(const std::string& document) {
     if (const auto path = host_ ? host_->chooseFileToSave(exportTitle, proposed) : std::nullopt) {
         const auto failure = writeFileAtomically(
             *path, QByteArray::fromRawData(document.data(), qsizetype(document.size())));
-        message = failure ? failureText(exportWhat(*path), *failure) : QString(exportedText);
+        message = failure
+                      ? failureText(exportWhat(*path), QString::fromStdString(failure->description))
+                      : QString(exportedText);
     }
     setSheet(std::nullopt);
 }
