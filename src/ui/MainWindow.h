@@ -34,11 +34,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void addFileMenu();
     void addEditMenu();
     void addSimulationMenu();
+    void addViewMenu();
     void updateActions();
 
     LifeStore& store_;
@@ -46,4 +48,8 @@ private:
     LifeCanvas* canvas_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QList<QAction*> boardItems_;  // change the board or open a dialog: off under a dialog
 };

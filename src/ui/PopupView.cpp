@@ -85,8 +85,8 @@ void syncField(QLineEdit* edit, const QString& value) {
 }
 }  // namespace
 
-PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget* parent)
-    : QWidget(parent), store_(store), anchors_(anchors) {
+PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& board, QWidget* parent)
+    : QWidget(parent), store_(store), anchors_(anchors), board_(board) {
     setFocusPolicy(Qt::StrongFocus);
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("dialog"));
@@ -109,12 +109,11 @@ void PopupView::refresh() {
         if (!built_) return;
         build({});
         hide();
-        if (returnFocus_) returnFocus_->setFocus();
+        board_.setFocus(Qt::OtherFocusReason);
         // The error belongs to the dialog that went away, not to the next one.
         if (!store_.error.isEmpty()) store_.setError({});
         return;
     }
-    if (!built_) returnFocus_ = QApplication::focusWidget();
     const QString sheet = *store_.sheet;
     if (built_ != sheet || (sheet == QLatin1String("load") && store_.savedFiles() != builtFiles_)) build(sheet);
     applyTheme();
@@ -126,8 +125,13 @@ void PopupView::refresh() {
     show();
     placePanel();
     if (!panel_->isAncestorOf(focusWidget())) {
-        if (auto* field = panel_->findChild<QLineEdit*>()) field->setFocus();
-        else setFocus();
+        if (auto* field = panel_->findChild<QLineEdit*>()) {
+            // The proposed text is a suggestion: typing replaces it.
+            field->setFocus();
+            field->selectAll();
+        } else {
+            setFocus();
+        }
     }
 }
 

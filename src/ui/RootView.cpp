@@ -28,12 +28,12 @@ RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, Q
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    side_ = new SidePanel(store_, anchors_);
+    side_ = new SidePanel(store_, board, anchors_);
     main_ = new MainArea(store_, board, anchors_);
     row->addWidget(side_);
     row->addWidget(main_, 1);
     spotlight_ = new TourSpotlight(store_, anchors_, this);
-    popup_ = new PopupView(store_, anchors_, this);
+    popup_ = new PopupView(store_, anchors_, board, this);
 
     connect(&store_, &LifeStore::changed, this, &RootView::refresh);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { store_.persist(); });
