@@ -279,9 +279,10 @@ void PopupView::buildLoad() {
         scroll->setWidget(list);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setMaximumHeight(std::min(loadListHeight, list->sizeHint().height() + 2));
+        // As tall as its canvases up to a limit; a short list shows no scroll bar, which
+        // would be squashed to its arrows.
+        scroll->setFixedHeight(std::min(loadListHeight, list->sizeHint().height() + 2));
         content_->addWidget(scroll);
     }
     addButtons({button(QStringLiteral("Cancel"), [this] { store_.dismissSheet(); })});

@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "PatternRow.h"
 #include "PopupView.h"
@@ -145,6 +147,30 @@ TEST_F(DialogsTest, LoadDialogWithoutCanvasesSaysSo) {
     EXPECT_TRUE(view->showsLabel("No saved canvases yet."));
     clickInDialog("Cancel");
     EXPECT_FALSE(dialogShown());
+}
+
+TEST_F(DialogsTest, LoadListShowsItsScrollBarOnlyWhenItScrolls) {
+    for (const int count : {1, 30}) {
+        SCOPED_TRACE(count);
+        for (int i = 0; i < count; ++i) {
+            QFile file(QStringLiteral("%1/Canvas %2.life.json").arg(library()).arg(i));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        view->click("Load Canvas");
+        auto* list = dialog()->findChild<QScrollArea*>();
+        ASSERT_NE(list, nullptr);
+        QAbstractButton* first = view->button("Canvas 0", dialog());
+        ASSERT_NE(first, nullptr);
+        const QScrollBar* bar = list->verticalScrollBar();
+        if (count == 1) {
+            EXPECT_FALSE(bar->isVisible());
+            EXPECT_GE(list->viewport()->height(), first->height()) << "the one canvas shows whole";
+        } else {
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_GE(bar->height(), 5 * first->height()) << "the scroll bar has room to scroll";
+        }
+        clickInDialog("Cancel");
+    }
 }
 
 TEST_F(DialogsTest, CloseQuestionCancelsDiscardsOrSavesFirst) {
