@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 #include <memory>
 
 #include "CloseDelegate.h"
@@ -53,9 +55,8 @@ MainWindow::MainWindow(LifeStore& store, QtHost& host)
     addEditMenu();
     addSimulationMenu();
     addViewMenu();
-    const QSize menus(0, menuBar()->sizeHint().height());
-    setMinimumSize(minimumContentSize + menus);
-    resize(defaultContentSize + menus);
+    fitToScreen();
+    resize(defaultContentSize + QSize(0, menuBar()->sizeHint().height()));
     connect(&store_, &LifeStore::changed, this, &MainWindow::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateActions);
     updateActions();
@@ -140,6 +141,27 @@ void MainWindow::addViewMenu() {
     });
     fullScreen_->setShortcuts(fullScreenShortcuts());
     fullScreen_->setCheckable(true);
+}
+
+void MainWindow::fitToScreen() {
+    const QSize menus(0, menuBar()->sizeHint().height());
+    QSize minimum = minimumContentSize + menus;
+    // Controls out of reach are worse than a panel that scrolls: on a screen lower or
+    // narrower than the minimum, the window may shrink to what the screen offers.
+    if (const QScreen* shown = screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        minimum = minimum.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    setMinimumSize(minimum);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitToScreen();
+    if (!screenWatched_) {
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitToScreen);
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

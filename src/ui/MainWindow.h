@@ -13,7 +13,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Sizes of the content below the menus.
+    // Sizes of the content below the menus. The minimum gives way on a smaller screen.
     static constexpr QSize defaultContentSize{1220, 800};
     static constexpr QSize minimumContentSize{1040, 800};
 
@@ -34,6 +34,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -42,6 +43,7 @@ private:
     void addSimulationMenu();
     void addViewMenu();
     void updateActions();
+    void fitToScreen();
 
     LifeStore& store_;
     QtHost& host_;
@@ -51,5 +53,6 @@ private:
     QAction* copy_ = nullptr;
     QAction* paste_ = nullptr;
     QAction* fullScreen_ = nullptr;
+    bool screenWatched_ = false;
     QList<QAction*> boardItems_;  // change the board or open a dialog: off under a dialog
 };

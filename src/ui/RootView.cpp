@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -16,6 +17,25 @@
 #include "ThemeColors.h"
 #include "TourSpotlight.h"
 
+namespace {
+
+// The side panel in a column that scrolls where the screen is too low for it.
+QWidget* scrolling(SidePanel* side) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(side);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(SidePanel::panelWidth);
+    // A click on a control inside would otherwise give this column the keys.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->viewport()->setAutoFillBackground(false);
+    side->setAutoFillBackground(false);
+    return scroll;
+}
+
+}  // namespace
+
 RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent)
     : QWidget(parent), store_(store), delegate_(delegate) {
     // One style everywhere, so that the theme's palette looks the same on every desktop.
@@ -23,14 +43,13 @@ RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, Q
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
     applyTheme();
-    setMinimumSize(minimumContentSize);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     side_ = new SidePanel(store_, board, anchors_);
     main_ = new MainArea(store_, board, anchors_);
-    row->addWidget(side_);
+    row->addWidget(scrolling(side_));
     row->addWidget(main_, 1);
     spotlight_ = new TourSpotlight(store_, anchors_, this);
     popup_ = new PopupView(store_, anchors_, board, this);

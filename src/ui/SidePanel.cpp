@@ -48,7 +48,6 @@ QPushButton* bordered(const QString& text) {
 
 SidePanel::SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWidget* parent)
     : QWidget(parent), store_(store), board_(board) {
-    setFixedWidth(panelWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(10);

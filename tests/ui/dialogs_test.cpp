@@ -61,7 +61,8 @@ TEST_F(DialogsTest, RulesDialogAppliesOnlyValidCountsAndOnlyByItsButton) {
             EXPECT_EQ(view->store.engine.birthCount, std::stoi(c.birth));
             continue;
         }
-        EXPECT_TRUE(view->showsLabel("Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas."));
+        EXPECT_TRUE(view->showsLabel(
+            "Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas."));
         EXPECT_EQ(view->store.engine.survivalMin, before.survivalMin);
         clickInDialog("Reset to Classic Conway");
         EXPECT_EQ(fields()[0]->text(), "2");
@@ -90,7 +91,8 @@ TEST_F(DialogsTest, BordersDialogResizesOrFreesTheBoard) {
 
     view->store.changeEngine([](LifeEngine& e) { e.configureRules(2, 3, 0); });
     view->click("Specify Chart Size");
-    EXPECT_FALSE(view->showsLabel("Width and height must be 5–512.")) << "opening clears the old error";
+    EXPECT_FALSE(view->showsLabel("Width and height must be 5–512."))
+        << "opening clears the old error";
     clickInDialog("Infinite");
     EXPECT_TRUE(view->showsLabel("Reset birth count above zero before choosing Infinite."));
     EXPECT_TRUE(view->store.engine.borders);

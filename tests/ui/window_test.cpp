@@ -15,6 +15,7 @@
 #include "LifeStore.h"
 #include "MainWindow.h"
 #include "QtHost.h"
+#include "TestApplication.h"
 
 namespace {
 
@@ -337,7 +338,7 @@ TEST_F(AppTest, TheBoardIsSavedWhenTheApplicationQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    testApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
