@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include "AppDelegate.h"
@@ -15,6 +14,7 @@
 #include "PopupView.h"
 #include "SidePanel.h"
 #include "ThemeColors.h"
+#include "ThemeStyle.h"
 #include "TourSpotlight.h"
 
 namespace {
@@ -39,9 +39,7 @@ QWidget* scrolling(SidePanel* side) {
 RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent)
     : QWidget(parent), store_(store), delegate_(delegate) {
     // One style everywhere, so that the theme's palette looks the same on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
+    if (!qobject_cast<ThemeStyle*>(QApplication::style())) QApplication::setStyle(new ThemeStyle);
     applyTheme();
 
     auto* row = new QHBoxLayout(this);
@@ -71,6 +69,8 @@ void RootView::applyTheme() {
     // Compared with what the application has rather than remembered: the window's
     // background is also set through the store's host, in an order we do not control.
     const QPalette wanted = widgetPalette(store_.palette, store_.theme == QLatin1String("Dark"));
+    if (auto* style = qobject_cast<ThemeStyle*>(QApplication::style()))
+        style->setColors(ThemeStyle::colorsFor(store_.palette));
     if (QApplication::palette() == wanted) return;
     QApplication::setPalette(wanted);
     update();
