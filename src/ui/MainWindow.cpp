@@ -133,14 +133,24 @@ void MainWindow::addSimulationMenu() {
 
 void MainWindow::addViewMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&View"));
-    fullScreen_ = addItem(menu, "Full Screen", {}, [this] {
-        if (isFullScreen())
-            showNormal();
-        else
-            showFullScreen();
-    });
+    // Toggling the one flag keeps a maximized window maximized when it leaves full screen.
+    fullScreen_ = addItem(menu, "Full Screen", {},
+                          [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
     fullScreen_->setShortcuts(fullScreenShortcuts());
     fullScreen_->setCheckable(true);
+}
+
+void MainWindow::showFitted() {
+    // The window manager's frame is unknown until the window is shown: allow for a
+    // title bar and borders.
+    constexpr QSize frameAllowance{16, 48};
+    const QScreen* shown = screen();
+    const QSize room = shown ? shown->availableGeometry().size() : size();
+    const QSize wanted = size() + frameAllowance;
+    if (wanted.width() > room.width() || wanted.height() > room.height())
+        showMaximized();
+    else
+        show();
 }
 
 void MainWindow::fitToScreen() {
@@ -162,6 +172,12 @@ void MainWindow::showEvent(QShowEvent* event) {
         screenWatched_ = true;
         connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitToScreen);
     }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The window manager's frame, known once it has placed the window, counts too.
+    fitToScreen();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -28,6 +28,9 @@ public:
 
     LifeCanvas& canvas() const { return *canvas_; }
 
+    // Shows the window at its default size, or maximized on a screen without room for it.
+    void showFitted();
+
 signals:
     // The Quit command; whether the application quits is decided by its quit handler.
     void quitRequested();
@@ -35,6 +38,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -38,12 +38,12 @@ TEST(SmallScreenTest, TheWindowFitsAndEveryControlCanBeReached) {
 
     LifeApp app;
     MainWindow& window = app.window();
-    window.showMaximized();
+    app.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(1366, 768));
     EXPECT_LE(window.minimumHeight(), screen.height());
-    EXPECT_LE(window.frameGeometry().height(), screen.height());
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << "the window opens within the screen";
 
     const auto onScreen = [&](const QWidget* widget) {
         return screen.contains(QRect(widget->mapToGlobal(QPoint()), widget->size()));

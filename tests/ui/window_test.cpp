@@ -205,6 +205,11 @@ TEST_F(WindowTest, FullScreenIsAWindowCommandThatWorksAnywhere) {
     QTest::keyClick(&window->canvas(), Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier);
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_EQ(window->canvas().viewport().scale, scale) << "Ctrl+Meta+F does not also fit";
+
+    window->showMaximized();
+    fullScreen->trigger();
+    fullScreen->trigger();
+    EXPECT_TRUE(window->isMaximized()) << "a maximized window comes back maximized";
 }
 
 TEST_F(WindowTest, WhileADialogIsShownOnlyQuitAndFullScreenAct) {
