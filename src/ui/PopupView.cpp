@@ -1,6 +1,5 @@
 #include "PopupView.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
