@@ -1,12 +1,15 @@
 // A full repaint of the board view in a 1220 × 800 window must fit in one 60 Hz frame
-// (16.7 ms), also at the smallest zoom with 100,000 live cells in view.
+// (16.7 ms), also at the smallest zoom with 100,000 live cells in view; and the live-cell
+// chart, repainted on every generation of a run, must take a small part of that frame.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <random>
 
 #include "BoardPainter.h"
+#include "PopulationGraph.h"
 #include "VisibleCells.h"
 
 namespace {
@@ -65,5 +68,33 @@ void BM_RectanglePerCell(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RectanglePerCell)->Args({2, 100000})->Unit(benchmark::kMillisecond);
+
+// The chart as a 1220 × 800 window shows it, with a full record of 2,048 generations of
+// a busy soup: the repaint that every generation of a long run asks for.
+void BM_FullChartRepaint(benchmark::State& state) {
+    // Text needs the fonts of a GUI application; no display is needed.
+    static int argc = 3;
+    static char name[] = "draw_bench";
+    static char option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    static QGuiApplication application(argc, argv);
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<int64_t> swing(-400, 400);
+    std::vector<int64_t> series(2048);
+    int64_t population = 60000;
+    for (int64_t& value : series)
+        value = population = std::max<int64_t>(population + swing(random), 0);
+    const Palette palette = Palette::forName(u"Dark");
+    const QSize size(936, 89);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        paintPopulationGraph(painter, size, series, palette);
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_FullChartRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,9 @@ AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate() {
         waiting->answerQuit(true);
         return TerminateReply::later;
     }
+    // The question replaces any open dialog, and with it what a save there would have
+    // led to: otherwise a later, unrelated save would carry it out.
+    waiting->afterSave = nullptr;
     // The store owns the completion, so the store outlives it.
     waiting->closeCompletion = [waiting] { waiting->answerQuit(true); };
     waiting->setSheet(QStringLiteral("close"));

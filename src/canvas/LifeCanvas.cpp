@@ -64,6 +64,12 @@ QString keyCharacters(const QKeyEvent* event) {
     return QString(QChar(key)).toLower();
 }
 
+bool isFullScreenKey(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool controlMeta = mods.testFlag(Qt::ControlModifier) && mods.testFlag(Qt::MetaModifier);
+    return event->key() == Qt::Key_F11 || (controlMeta && keyCharacters(event) == u"f");
+}
+
 }  // namespace
 
 LifeCanvas::LifeCanvas(LifeStore& store, QWidget* parent) : QWidget(parent), store_(store) {
@@ -224,6 +230,9 @@ void LifeCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 void LifeCanvas::keyPressEvent(QKeyEvent* event) {
+    // Full screen is the window's command, under these keys wherever the focus is; the
+    // board passes them on rather than reading Ctrl+Meta+F as "f".
+    if (isFullScreenKey(event)) return QWidget::keyPressEvent(event);
     if (handleCommandKey(event) || handleNamedKey(event) || handleCharacterKey(event))
         return event->accept();
     QWidget::keyPressEvent(event);
@@ -234,10 +243,6 @@ bool LifeCanvas::handleCommandKey(QKeyEvent* event) {
     const bool control = mods.testFlag(Qt::ControlModifier);
     const bool meta = mods.testFlag(Qt::MetaModifier);
     const QString characters = keyCharacters(event);
-    if ((control && meta && characters == u"f") || event->key() == Qt::Key_F11) {
-        toggleFullScreen();
-        return true;
-    }
     if (!control && !meta) return false;
     if (characters == u"z")
         store_.undo();
@@ -344,14 +349,6 @@ void LifeCanvas::select(QPointF point) {
     keyboardCursor_ = true;
     update();
     store_.setMessage(selectedText(selectionCount(store_.engine)));
-}
-
-void LifeCanvas::toggleFullScreen() {
-    QWidget* w = window();
-    if (w->isFullScreen())
-        w->showNormal();
-    else
-        w->showFullScreen();
 }
 
 void LifeCanvas::placeAtCursor() {

@@ -55,7 +55,6 @@ private:
     bool handleCommandKey(QKeyEvent* event);
     bool handleNamedKey(QKeyEvent* event);
     bool handleCharacterKey(QKeyEvent* event);
-    void toggleFullScreen();
     void placeAtCursor();
 
     LifeStore& store_;

@@ -1,12 +1,14 @@
 #include "BoardFrame.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "PanelStyle.h"
 
 namespace {
+constexpr double focusRingWidth = 2;
+
 const QFont& hintFont() {
     static const QFont font = panelFont(10);
     return font;
@@ -20,19 +22,42 @@ BoardFrame::BoardFrame(QWidget* board) : QWidget(board) {
     board->installEventFilter(this);
 }
 
-void BoardFrame::setLook(const QString& hint, const QColor& window, const QColor& hintFill, const QColor& hintText) {
-    if (hint == hint_ && window == window_ && hintFill == hintFill_ && hintText == hintText_) return;
-    hint_ = hint;
-    window_ = window;
-    hintFill_ = hintFill;
-    hintText_ = hintText;
+void BoardFrame::setLook(const Look& look) {
+    if (look == look_) return;
+    look_ = look;
     update();
 }
 
+bool BoardFrame::focusShown() const {
+    return focusByTab_ && parentWidget()->hasFocus();
+}
+
 bool BoardFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && event->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
-        raise();
+    if (watched != parent()) return false;
+    switch (event->type()) {
+        case QEvent::Resize:
+            setGeometry(parentWidget()->rect());
+            raise();
+            break;
+        case QEvent::FocusIn: {
+            // Leaving and re-entering the window keeps the ring as it was.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason)
+                focusByTab_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            update();
+            break;
+        }
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+                focusByTab_ = false;
+            update();
+            break;
+        case QEvent::MouseButtonPress:
+            focusByTab_ = false;
+            update();
+            break;
+        default:
+            break;
     }
     return false;
 }
@@ -44,15 +69,23 @@ void BoardFrame::paintEvent(QPaintEvent*) {
     corners.setFillRule(Qt::OddEvenFill);
     corners.addRect(QRectF(rect()));
     corners.addRoundedRect(QRectF(rect()), corner, corner);
-    painter.fillPath(corners, window_);
+    painter.fillPath(corners, look_.window);
+    if (focusShown()) {
+        painter.setPen(QPen(look_.focusRing, focusRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        const double inset = focusRingWidth / 2;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+                                corner - inset, corner - inset);
+    }
 
     const QFontMetricsF metrics(hintFont());
-    const QSizeF text(metrics.horizontalAdvance(hint_), metrics.height());
-    const QRectF capsule(hintInset, hintInset, text.width() + 2 * hintPadding, text.height() + 2 * hintPadding);
+    const QSizeF text(metrics.horizontalAdvance(look_.hint), metrics.height());
+    const QRectF capsule(hintInset, hintInset, text.width() + 2 * hintPadding,
+                         text.height() + 2 * hintPadding);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(hintFill_);
+    painter.setBrush(look_.hintFill);
     painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-    painter.setPen(hintText_);
+    painter.setPen(look_.hintText);
     painter.setFont(hintFont());
-    painter.drawText(capsule, Qt::AlignCenter, hint_);
+    painter.drawText(capsule, Qt::AlignCenter, look_.hint);
 }

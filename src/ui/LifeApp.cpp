@@ -27,7 +27,7 @@ LifeApp::LifeApp() {
 LifeApp::~LifeApp() = default;
 
 void LifeApp::show() {
-    window_->show();
+    window_->showFitted();
 }
 
 void LifeApp::requestQuit() {

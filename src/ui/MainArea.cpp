@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "BoardFrame.h"
+#include "BoardKeys.h"
 #include "CapsuleButton.h"
 #include "Icons.h"
 #include "LifeCanvas.h"
@@ -96,6 +97,7 @@ MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QW
     status_->setContentsMargins(outerMargin, statusMargin, outerMargin, statusMargin);
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(status_);
+    leaveKeysToBoardIn(*this, board_);
     refresh();
 }
 
@@ -283,8 +285,8 @@ void MainArea::refresh() {
     graph_->setSeries(engine.populationSeries(), palette);
 
     const QString hint = store_.pan ? QString::fromUtf8(panHint) : QString::fromUtf8(toolHint).arg(store_.tool.toLower());
-    frame_->setLook(hint, ink, withOpacity(themeColor(palette.panel), hintOpacity),
-                    QWidget::palette().color(secondaryTextRole));
+    frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity), secondaryTextColor(palette),
+                     mint});
 
     paint_->setChecked(store_.tool == QLatin1String("Paint"));
     erase_->setChecked(store_.tool == QLatin1String("Erase"));

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 #include <memory>
 
 #include "CloseDelegate.h"
@@ -32,6 +34,15 @@ QList<QKeySequence> quitShortcuts() {
     return keys;
 }
 
+// F11 as Linux desktops have it, Ctrl+Meta+F as the board's key, and the desktop's own.
+QList<QKeySequence> fullScreenShortcuts() {
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11),
+                             QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
+        if (!keys.contains(key)) keys.append(key);
+    return keys;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(LifeStore& store, QtHost& host)
@@ -40,13 +51,12 @@ MainWindow::MainWindow(LifeStore& store, QtHost& host)
     host_.setWindow(this);
     host_.setBoard(canvas_);
     setContentWidget(canvas_);
-    canvas_->setFocus(Qt::OtherFocusReason);
     addFileMenu();
     addEditMenu();
     addSimulationMenu();
-    const QSize menus(0, menuBar()->sizeHint().height());
-    setMinimumSize(minimumContentSize + menus);
-    resize(defaultContentSize + menus);
+    addViewMenu();
+    fitToScreen();
+    resize(defaultContentSize + QSize(0, menuBar()->sizeHint().height()));
     connect(&store_, &LifeStore::changed, this, &MainWindow::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateActions);
     updateActions();
@@ -64,6 +74,8 @@ void MainWindow::setContentWidget(QWidget* content) {
     setCentralWidget(content);
     // The board view lives on inside the new content; anything else shown before goes.
     if (previous.get() == canvas_) previous.release();
+    // Moving the board into the new content took its focus away.
+    canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -80,12 +92,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::addFileMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&File"));
-    addItem(menu, "Import", {}, [this] { store_.open(); });
-    addItem(menu, "Export", {}, [this] { store_.save(); });
-    addItem(menu, "Load Canvas", QKeySequence(Qt::CTRL | Qt::Key_O),
-            [this] { store_.loadCanvas(); });
-    addItem(menu, "Save Canvas", QKeySequence(Qt::CTRL | Qt::Key_S),
-            [this] { store_.saveCanvas(); });
+    boardItems_ = {
+        addItem(menu, "Import", {}, [this] { store_.open(); }),
+        addItem(menu, "Export", {}, [this] { store_.save(); }),
+        addItem(menu, "Load Canvas", QKeySequence(Qt::CTRL | Qt::Key_O),
+                [this] { store_.loadCanvas(); }),
+        addItem(menu, "Save Canvas", QKeySequence(Qt::CTRL | Qt::Key_S),
+                [this] { store_.saveCanvas(); }),
+    };
     menu->addSeparator();
     QAction* quit = addItem(menu, "Quit", {}, [this] { emit quitRequested(); });
     quit->setShortcuts(quitShortcuts());
@@ -96,25 +110,89 @@ void MainWindow::addEditMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Edit"));
     undo_ = addItem(menu, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { store_.undo(); });
     redo_ = addItem(menu, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { store_.redo(); });
-    addItem(menu, "Copy Selection", QKeySequence(Qt::CTRL | Qt::Key_C),
-            [this] { store_.copySelection(); });
-    addItem(menu, "Paste Selection", QKeySequence(Qt::CTRL | Qt::Key_V),
-            [this] { store_.pasteSelection(); });
+    copy_ = addItem(menu, "Copy Selection", QKeySequence(Qt::CTRL | Qt::Key_C),
+                    [this] { store_.copySelection(); });
+    paste_ = addItem(menu, "Paste Selection", QKeySequence(Qt::CTRL | Qt::Key_V),
+                     [this] { store_.pasteSelection(); });
 }
 
 void MainWindow::addSimulationMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Simulation"));
-    addItem(menu, "Start / Stop", {}, [this] { store_.toggle(); });
-    addItem(menu, "Step", QKeySequence(Qt::Key_Period), [this] { store_.step(); });
-    addItem(menu, "Reset Gen 0", QKeySequence(Qt::CTRL | Qt::Key_R), [this] { store_.reset(); });
-    addItem(menu, "Generate", {}, [this] { store_.random(); });
-    addItem(menu, "Fit Live Cells", QKeySequence(Qt::Key_F), [this] {
-        if (BoardView* board = host_.board()) board->fit(true, false);
+    boardItems_.append({
+        addItem(menu, "Start / Stop", {}, [this] { store_.toggle(); }),
+        addItem(menu, "Step", QKeySequence(Qt::Key_Period), [this] { store_.step(); }),
+        addItem(menu, "Reset Gen 0", QKeySequence(Qt::CTRL | Qt::Key_R),
+                [this] { store_.reset(); }),
+        addItem(menu, "Generate", {}, [this] { store_.random(); }),
+        addItem(menu, "Fit Live Cells", QKeySequence(Qt::Key_F),
+                [this] {
+                    if (BoardView* board = host_.board()) board->fit(true, false);
+                }),
     });
 }
 
+void MainWindow::addViewMenu() {
+    QMenu* menu = menuBar()->addMenu(tr("&View"));
+    // Toggling the one flag keeps a maximized window maximized when it leaves full screen.
+    fullScreen_ = addItem(menu, "Full Screen", {},
+                          [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    fullScreen_->setShortcuts(fullScreenShortcuts());
+    fullScreen_->setCheckable(true);
+}
+
+void MainWindow::showFitted() {
+    // The window manager's frame is unknown until the window is shown: allow for a
+    // title bar and borders.
+    constexpr QSize frameAllowance{16, 48};
+    const QScreen* shown = screen();
+    const QSize room = shown ? shown->availableGeometry().size() : size();
+    const QSize wanted = size() + frameAllowance;
+    if (wanted.width() > room.width() || wanted.height() > room.height())
+        showMaximized();
+    else
+        show();
+}
+
+void MainWindow::fitToScreen() {
+    const QSize menus(0, menuBar()->sizeHint().height());
+    QSize minimum = minimumContentSize + menus;
+    // Controls out of reach are worse than a panel that scrolls: on a screen lower or
+    // narrower than the minimum, the window may shrink to what the screen offers.
+    if (const QScreen* shown = screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        minimum = minimum.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    setMinimumSize(minimum);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitToScreen();
+    if (!screenWatched_) {
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitToScreen);
+    }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The window manager's frame, known once it has placed the window, counts too.
+    fitToScreen();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) fullScreen_->setChecked(isFullScreen());
+}
+
 void MainWindow::updateActions() {
+    // A dialog holds the window like a sheet: nothing may change the board under it or
+    // open another dialog over it. A text field in it keeps its own editing commands.
+    const bool dialog = store_.sheet.has_value();
     const bool editing = host_.editingText();
-    undo_->setEnabled(editing || !store_.engine.history.empty());
-    redo_->setEnabled(editing || !store_.engine.redos.empty());
+    for (QAction* item : std::as_const(boardItems_)) item->setEnabled(!dialog);
+    undo_->setEnabled(editing || (!dialog && !store_.engine.history.empty()));
+    redo_->setEnabled(editing || (!dialog && !store_.engine.redos.empty()));
+    copy_->setEnabled(editing || !dialog);
+    paste_->setEnabled(editing || !dialog);
 }

@@ -13,7 +13,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Sizes of the content below the menus.
+    // Sizes of the content below the menus. The minimum gives way on a smaller screen.
     static constexpr QSize defaultContentSize{1220, 800};
     static constexpr QSize minimumContentSize{1040, 800};
 
@@ -28,22 +28,35 @@ public:
 
     LifeCanvas& canvas() const { return *canvas_; }
 
+    // Shows the window at its default size, or maximized on a screen without room for it.
+    void showFitted();
+
 signals:
     // The Quit command; whether the application quits is decided by its quit handler.
     void quitRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void addFileMenu();
     void addEditMenu();
     void addSimulationMenu();
+    void addViewMenu();
     void updateActions();
+    void fitToScreen();
 
     LifeStore& store_;
     QtHost& host_;
     LifeCanvas* canvas_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    bool screenWatched_ = false;
+    QList<QAction*> boardItems_;  // change the board or open a dialog: off under a dialog
 };

@@ -37,6 +37,11 @@ public:
     }
 };
 
+QRectF plotRect(QSize size) {
+    return QRectF(margin, size.height() - margin - PopulationGraph::plotHeight,
+                  size.width() - 2 * margin, PopulationGraph::plotHeight);
+}
+
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     if (className == QLatin1String("PopulationGraph") && object && object->isWidgetType()) {
         return new PopulationGraphAccessible(static_cast<PopulationGraph*>(object));
@@ -53,14 +58,36 @@ QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area) {
     const double usableWidth = std::max(area.width() - 2 * populationPlotInset, 0.0);
     const double usableHeight = std::max(area.height() - 2 * populationPlotInset, 0.0);
     const auto lastIndex = static_cast<double>(std::max<size_t>(series.size() - 1, 1));
+    const auto point = [&](size_t i) {
+        return QPointF(populationPlotInset + usableWidth * static_cast<double>(i) / lastIndex,
+                       populationPlotInset + usableHeight * (1 - static_cast<double>(series[i]) / top));
+    };
 
+    // A full record has several entries to each pixel, and stroking them all with round
+    // joins cost a run most of its frame. Between the first and the last entry, each
+    // column of pixels keeps only its lowest and highest entry, so no peak is lost.
+    const auto columns = static_cast<size_t>(usableWidth / populationPlotColumn);
     QPolygonF points;
-    points.reserve(static_cast<qsizetype>(series.size()));
-    for (size_t i = 0; i < series.size(); ++i) {
-        const double x = populationPlotInset + usableWidth * static_cast<double>(i) / lastIndex;
-        const double y = populationPlotInset + usableHeight * (1 - static_cast<double>(series[i]) / top);
-        points.append({x, y});
+    if (series.size() <= 2 * columns + 2) {
+        points.reserve(static_cast<qsizetype>(series.size()));
+        for (size_t i = 0; i < series.size(); ++i) points.append(point(i));
+        return points;
     }
+    points.reserve(static_cast<qsizetype>(2 * columns + 2));
+    points.append(point(0));
+    const size_t inner = series.size() - 2;  // the entries between the first and the last
+    size_t begin = 1;
+    for (size_t column = 1; column <= columns; ++column) {
+        const size_t end = 1 + inner * column / columns;
+        const auto [low, high] = std::minmax_element(series.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                     series.begin() + static_cast<std::ptrdiff_t>(end));
+        const auto first = static_cast<size_t>(std::min(low, high) - series.begin());
+        const auto second = static_cast<size_t>(std::max(low, high) - series.begin());
+        points.append(point(first));
+        if (second != first) points.append(point(second));
+        begin = end;
+    }
+    points.append(point(series.size() - 1));
     return points;
 }
 
@@ -89,25 +116,30 @@ void PopulationGraph::setSeries(std::vector<int64_t> values, const Palette& pale
 }
 
 QRectF PopulationGraph::plotArea() const {
-    return QRectF(margin, height() - margin - plotHeight, width() - 2 * margin, plotHeight);
+    return plotRect(size());
 }
 
 void PopulationGraph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintPopulationGraph(painter, size(), values_, palette_);
+}
+
+void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64_t>& values,
+                          const Palette& palette) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(themeColor(palette_.panel));
-    painter.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    painter.setBrush(themeColor(palette.panel));
+    painter.drawRoundedRect(QRectF(QPointF(), size), cornerRadius, cornerRadius);
 
     painter.setFont(titleFont());
-    painter.setPen(themeColor(palette_.muted));
+    painter.setPen(themeColor(palette.muted));
     const int titleHeight = painter.fontMetrics().height();
-    painter.drawText(QRect(margin, margin, width() - 2 * margin, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     titleText);
+    painter.drawText(QRect(margin, margin, size.width() - 2 * margin, titleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, titleText);
 
-    const QRectF area = plotArea();
-    const QPolygonF points = populationPlot(values_, area.size()).translated(area.topLeft());
-    const QColor alive = themeColor(palette_.alive);
+    const QRectF area = plotRect(size);
+    const QPolygonF points = populationPlot(values, area.size()).translated(area.topLeft());
+    const QColor alive = themeColor(palette.alive);
     QPen pen(alive, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pen.setMiterLimit(10);
     painter.setPen(pen);
@@ -117,5 +149,6 @@ void PopulationGraph::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(alive);
     const QPointF end = points.back();
-    painter.drawEllipse(QRectF(end.x() - dotDiameter / 2, end.y() - dotDiameter / 2, dotDiameter, dotDiameter));
+    painter.drawEllipse(
+        QRectF(end.x() - dotDiameter / 2, end.y() - dotDiameter / 2, dotDiameter, dotDiameter));
 }

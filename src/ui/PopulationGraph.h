@@ -11,16 +11,28 @@
 
 #include "Palette.h"
 
+class QPainter;
+
 // Keeps the stroke and the end dot inside the plot area.
 inline constexpr double populationPlotInset = 3;
 
-// One point per entry, spread evenly from the left edge to the right edge; the largest
-// value sits at 1 / 1.12 of the usable height. An empty series plots as a single zero.
+// The width, in pixels, of the columns in which a long series keeps only its extremes:
+// two points to four pixels, as each point of the round-joined stroke costs about 7 µs.
+inline constexpr double populationPlotColumn = 4;
+
+// Entries spread evenly from the left edge to the right edge; the largest value sits at
+// 1 / 1.12 of the usable height. An empty series plots as a single zero. A series with
+// more entries than the area has room for keeps its first and last entry and, in each
+// column of pixels, its lowest and highest: at most one point to two pixels.
 QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area);
 
 // The chart's accessibility value: the current count and how many generations the
 // series holds, in plain digits.
 QString populationSummary(const std::vector<int64_t>& values);
+
+// Paints the whole chart (background, title, curve and end dot) into a `size` area.
+void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64_t>& values,
+                          const Palette& palette);
 
 class PopulationGraph : public QWidget {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "PopupView.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -85,8 +84,8 @@ void syncField(QLineEdit* edit, const QString& value) {
 }
 }  // namespace
 
-PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget* parent)
-    : QWidget(parent), store_(store), anchors_(anchors) {
+PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& board, QWidget* parent)
+    : QWidget(parent), store_(store), anchors_(anchors), board_(board) {
     setFocusPolicy(Qt::StrongFocus);
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("dialog"));
@@ -109,12 +108,11 @@ void PopupView::refresh() {
         if (!built_) return;
         build({});
         hide();
-        if (returnFocus_) returnFocus_->setFocus();
+        board_.setFocus(Qt::OtherFocusReason);
         // The error belongs to the dialog that went away, not to the next one.
         if (!store_.error.isEmpty()) store_.setError({});
         return;
     }
-    if (!built_) returnFocus_ = QApplication::focusWidget();
     const QString sheet = *store_.sheet;
     if (built_ != sheet || (sheet == QLatin1String("load") && store_.savedFiles() != builtFiles_)) build(sheet);
     applyTheme();
@@ -126,8 +124,13 @@ void PopupView::refresh() {
     show();
     placePanel();
     if (!panel_->isAncestorOf(focusWidget())) {
-        if (auto* field = panel_->findChild<QLineEdit*>()) field->setFocus();
-        else setFocus();
+        if (auto* field = panel_->findChild<QLineEdit*>()) {
+            // The proposed text is a suggestion: typing replaces it.
+            field->setFocus();
+            field->selectAll();
+        } else {
+            setFocus();
+        }
     }
 }
 
@@ -275,9 +278,10 @@ void PopupView::buildLoad() {
         scroll->setWidget(list);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setMaximumHeight(std::min(loadListHeight, list->sizeHint().height() + 2));
+        // As tall as its canvases up to a limit; a short list shows no scroll bar, which
+        // would be squashed to its arrows.
+        scroll->setFixedHeight(std::min(loadListHeight, list->sizeHint().height() + 2));
         content_->addWidget(scroll);
     }
     addButtons({button(QStringLiteral("Cancel"), [this] { store_.dismissSheet(); })});

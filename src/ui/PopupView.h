@@ -22,8 +22,9 @@ class PopupView : public QWidget {
 public:
     static constexpr int panelWidth = 540;
 
-    // Covers `parent` entirely; `store` and `anchors` must outlive the view.
-    PopupView(LifeStore& store, const TourAnchors& anchors, QWidget* parent);
+    // Covers `parent` entirely; `store`, `anchors` and `board` must outlive the view.
+    // The board gets the keys back whenever the dialog closes.
+    PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& board, QWidget* parent);
 
     // Shows, switches or hides the dialog to match the store.
     void refresh();
@@ -73,7 +74,7 @@ private:
     QLabel* errorLine_ = nullptr;
     std::optional<QString> built_;     // the dialog whose controls are built
     QStringList builtFiles_;           // the load dialog's list as built
+    QWidget& board_;
     QPointer<QPushButton> default_;    // the button Return presses
-    QPointer<QWidget> returnFocus_;    // had the keyboard before the dialog opened
     std::function<void()> update_;     // re-reads the store into the built controls
 };

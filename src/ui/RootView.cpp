@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include "AppDelegate.h"
@@ -14,26 +14,43 @@
 #include "PopupView.h"
 #include "SidePanel.h"
 #include "ThemeColors.h"
+#include "ThemeStyle.h"
 #include "TourSpotlight.h"
+
+namespace {
+
+// The side panel in a column that scrolls where the screen is too low for it.
+QWidget* scrolling(SidePanel* side) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(side);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(SidePanel::panelWidth);
+    // A click on a control inside would otherwise give this column the keys.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->viewport()->setAutoFillBackground(false);
+    side->setAutoFillBackground(false);
+    return scroll;
+}
+
+}  // namespace
 
 RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent)
     : QWidget(parent), store_(store), delegate_(delegate) {
     // One style everywhere, so that the theme's palette looks the same on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
+    if (!qobject_cast<ThemeStyle*>(QApplication::style())) QApplication::setStyle(new ThemeStyle);
     applyTheme();
-    setMinimumSize(minimumContentSize);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    side_ = new SidePanel(store_, anchors_);
+    side_ = new SidePanel(store_, board, anchors_);
     main_ = new MainArea(store_, board, anchors_);
-    row->addWidget(side_);
+    row->addWidget(scrolling(side_));
     row->addWidget(main_, 1);
     spotlight_ = new TourSpotlight(store_, anchors_, this);
-    popup_ = new PopupView(store_, anchors_, this);
+    popup_ = new PopupView(store_, anchors_, board, this);
 
     connect(&store_, &LifeStore::changed, this, &RootView::refresh);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { store_.persist(); });
@@ -52,6 +69,8 @@ void RootView::applyTheme() {
     // Compared with what the application has rather than remembered: the window's
     // background is also set through the store's host, in an order we do not control.
     const QPalette wanted = widgetPalette(store_.palette, store_.theme == QLatin1String("Dark"));
+    if (auto* style = qobject_cast<ThemeStyle*>(QApplication::style()))
+        style->setColors(ThemeStyle::colorsFor(store_.palette));
     if (QApplication::palette() == wanted) return;
     QApplication::setPalette(wanted);
     update();

@@ -20,7 +20,6 @@ class TourSpotlight;
 
 class RootView : public QWidget {
 public:
-    static constexpr QSize minimumContentSize{1040, 800};
     static constexpr int firstTourDelay = 500;  // milliseconds after the first show
 
     RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent = nullptr);

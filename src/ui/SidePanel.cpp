@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "BoardKeys.h"
 #include "Icons.h"
 #include "LifeStore.h"
 #include "PanelStyle.h"
@@ -45,8 +46,8 @@ QPushButton* bordered(const QString& text) {
 }
 }  // namespace
 
-SidePanel::SidePanel(LifeStore& store, TourAnchors& anchors, QWidget* parent) : QWidget(parent), store_(store) {
-    setFixedWidth(panelWidth);
+SidePanel::SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWidget* parent)
+    : QWidget(parent), store_(store), board_(board) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(10);
@@ -76,6 +77,7 @@ SidePanel::SidePanel(LifeStore& store, TourAnchors& anchors, QWidget* parent) : 
     column->addWidget(buildRandomFill(anchors));
     column->addWidget(buildRules(anchors));
     column->addWidget(buildCanvasFiles(anchors));
+    leaveKeysToBoardIn(*this, board_);
     refresh();
 }
 
@@ -229,6 +231,7 @@ void SidePanel::rebuildUserRows() {
         LifePattern pattern{user.name, savedCategory, savedDetail, user.rows};
         auto* row = new PatternRow(std::move(pattern), savedSubtitle);
         connect(row, &PatternRow::clicked, this, [this, row] { store_.pattern(row->pattern()); });
+        leaveKeysToBoard(*row, board_, *this);
         patternRows_->insertWidget(insertAt + static_cast<int>(userRows_.size()), row);
         userRows_.push_back(row);
     }

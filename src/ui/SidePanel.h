@@ -22,8 +22,9 @@ class SidePanel : public QWidget {
 public:
     static constexpr int panelWidth = 252;
 
-    // `store` must outlive the panel; the panel marks its controls in `anchors`.
-    SidePanel(LifeStore& store, TourAnchors& anchors, QWidget* parent = nullptr);
+    // `store` and `board` must outlive the panel; the panel marks its controls in
+    // `anchors` and leaves the keys to `board`.
+    SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -40,6 +41,7 @@ private:
     void refreshIcons();
 
     LifeStore& store_;
+    QWidget& board_;
     QVBoxLayout* patternRows_ = nullptr;
     std::vector<PatternRow*> builtInRows_;
     std::vector<PatternRow*> userRows_;

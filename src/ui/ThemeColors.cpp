@@ -21,6 +21,12 @@ QColor withOpacity(QColor color, double opacity) {
     return color;
 }
 
+QColor secondaryTextColor(const Palette& palette) {
+    // Strong enough for small text on the panel in every theme: Sepia's soft browns
+    // need three quarters of the text colour to stay above 4.5:1.
+    return mix(themeColor(palette.panel), themeColor(palette.text), 0.75);
+}
+
 QPalette widgetPalette(const Palette& palette, bool dark) {
     const QColor background = themeColor(palette.background);
     const QColor panel = themeColor(palette.panel);
@@ -42,7 +48,7 @@ QPalette widgetPalette(const Palette& palette, bool dark) {
     result.setColor(QPalette::Link, alive);
     result.setColor(QPalette::ToolTipBase, panel);
     result.setColor(QPalette::ToolTipText, text);
-    result.setColor(QPalette::PlaceholderText, mix(panel, text, 0.6));
+    result.setColor(QPalette::PlaceholderText, secondaryTextColor(palette));
     result.setColor(QPalette::Light, mix(button, text, 0.25));
     result.setColor(QPalette::Midlight, mix(button, text, 0.12));
     result.setColor(QPalette::Mid, mix(button, background, 0.5));

@@ -53,6 +53,10 @@ TEST(TourStepTest, BundledTourVisitsEveryAreaOnce) {
         visited.insert(step.area);
         EXPECT_FALSE(step.title.isEmpty());
         EXPECT_FALSE(step.text.contains("Cmd")) << "the command key is written {MOD}";
+        // Many window managers take Alt-drag to move windows: the middle button pans.
+        if (step.area == "Tools") {
+            EXPECT_TRUE(step.text.contains("middle button")) << step.text.toStdString();
+        }
     }
     EXPECT_EQ(visited, std::multiset<QString>(areas.begin(), areas.end()));
 }

@@ -374,17 +374,27 @@ TEST_F(CanvasTest, HeldEscapeActsOnce) {
     EXPECT_TRUE(repeat.isAccepted());
 }
 
-TEST_F(CanvasTest, UnknownKeysArePassedOn) {
-    QKeyEvent event(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q");
-    QApplication::sendEvent(canvas.get(), &event);
-    EXPECT_FALSE(event.isAccepted());
-}
-
-TEST_F(CanvasTest, ControlMetaFAndF11ToggleFullScreen) {
-    key(Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier);
-    EXPECT_TRUE(canvas->isFullScreen());
-    key(Qt::Key_F11);
+// Full screen is the window's command: its keys pass the board untouched, and
+// Ctrl+Meta+F is not read as "f".
+TEST_F(CanvasTest, UnknownAndFullScreenKeysArePassedOn) {
+    canvas->zoom(0.5);
+    const Viewport before = canvas->viewport();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } keys[] = {
+        {Qt::Key_Q, Qt::NoModifier, "q"},
+        {Qt::Key_F11, Qt::NoModifier, ""},
+        {Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier, "f"},
+    };
+    for (const auto& k : keys) {
+        QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
+        QApplication::sendEvent(canvas.get(), &event);
+        EXPECT_FALSE(event.isAccepted()) << k.key;
+    }
     EXPECT_FALSE(canvas->isFullScreen());
+    EXPECT_EQ(canvas->viewport(), before);
 }
 
 TEST_F(CanvasTest, KeyboardAlonePlacesAPendingPattern) {

@@ -3,13 +3,15 @@
 // main view), with a tour of two steps and empty session and library folders.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 #include "AppDelegate.h"
@@ -31,6 +33,28 @@ inline void emptyTestFolders() {
     }
 }
 
+// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white),
+// as accessibility guidelines define it.
+inline double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `top`, with its opacity, painted over the opaque `bottom`.
+inline QColor composite(const QColor& top, const QColor& bottom) {
+    const double a = top.alphaF();
+    const auto mixed = [a](double t, double b) { return static_cast<float>(t * a + b * (1 - a)); };
+    return QColor::fromRgbF(mixed(top.redF(), bottom.redF()), mixed(top.greenF(), bottom.greenF()),
+                            mixed(top.blueF(), bottom.blueF()));
+}
+
 inline constexpr char twoStepTour[] =
     R"([{"title":"History","area":"Undo","text":"Undo with {MOD}-Z."},)"
     R"({"title":"The board","area":"Canvas","text":"Draw here."}])";
@@ -39,8 +63,10 @@ inline constexpr char twoStepTour[] =
 // window with its board view, and the main view as the window's content.
 struct MainView {
     explicit MainView(QByteArrayView tour = twoStepTour)
-        : store(&host, BundleInfo{}, tour), window(store, host),
-          root(*new RootView(store, window.canvas(), delegate)), board(window.canvas()) {
+        : store(&host, BundleInfo{}, tour),
+          window(store, host),
+          root(*new RootView(store, window.canvas(), delegate)),
+          board(window.canvas()) {
         window.setContentWidget(&root);
     }
 

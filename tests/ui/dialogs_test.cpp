@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "PatternRow.h"
 #include "PopupView.h"
@@ -59,7 +61,8 @@ TEST_F(DialogsTest, RulesDialogAppliesOnlyValidCountsAndOnlyByItsButton) {
             EXPECT_EQ(view->store.engine.birthCount, std::stoi(c.birth));
             continue;
         }
-        EXPECT_TRUE(view->showsLabel("Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas."));
+        EXPECT_TRUE(view->showsLabel(
+            "Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas."));
         EXPECT_EQ(view->store.engine.survivalMin, before.survivalMin);
         clickInDialog("Reset to Classic Conway");
         EXPECT_EQ(fields()[0]->text(), "2");
@@ -88,7 +91,8 @@ TEST_F(DialogsTest, BordersDialogResizesOrFreesTheBoard) {
 
     view->store.changeEngine([](LifeEngine& e) { e.configureRules(2, 3, 0); });
     view->click("Specify Chart Size");
-    EXPECT_FALSE(view->showsLabel("Width and height must be 5–512.")) << "opening clears the old error";
+    EXPECT_FALSE(view->showsLabel("Width and height must be 5–512."))
+        << "opening clears the old error";
     clickInDialog("Infinite");
     EXPECT_TRUE(view->showsLabel("Reset birth count above zero before choosing Infinite."));
     EXPECT_TRUE(view->store.engine.borders);
@@ -145,6 +149,30 @@ TEST_F(DialogsTest, LoadDialogWithoutCanvasesSaysSo) {
     EXPECT_TRUE(view->showsLabel("No saved canvases yet."));
     clickInDialog("Cancel");
     EXPECT_FALSE(dialogShown());
+}
+
+TEST_F(DialogsTest, LoadListShowsItsScrollBarOnlyWhenItScrolls) {
+    for (const int count : {1, 30}) {
+        SCOPED_TRACE(count);
+        for (int i = 0; i < count; ++i) {
+            QFile file(QStringLiteral("%1/Canvas %2.life.json").arg(library()).arg(i));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        view->click("Load Canvas");
+        auto* list = dialog()->findChild<QScrollArea*>();
+        ASSERT_NE(list, nullptr);
+        QAbstractButton* first = view->button("Canvas 0", dialog());
+        ASSERT_NE(first, nullptr);
+        const QScrollBar* bar = list->verticalScrollBar();
+        if (count == 1) {
+            EXPECT_FALSE(bar->isVisible());
+            EXPECT_GE(list->viewport()->height(), first->height()) << "the one canvas shows whole";
+        } else {
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_GE(bar->height(), 5 * first->height()) << "the scroll bar has room to scroll";
+        }
+        clickInDialog("Cancel");
+    }
 }
 
 TEST_F(DialogsTest, CloseQuestionCancelsDiscardsOrSavesFirst) {

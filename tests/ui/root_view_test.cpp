@@ -37,7 +37,9 @@ TEST_F(RootViewTest, ControlsAreEnabledOnlyWhenTheyCanAct) {
         {"Unselect", nullptr, select},
         {"Save to Pattern Library", nullptr, select},
         {"Wrap edges", nullptr,
-         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.configureBorders(true, 40, 40); }); }},
+         [](LifeStore& s) {
+             s.changeEngine([](LifeEngine& e) { e.configureBorders(true, 40, 40); });
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
@@ -103,6 +105,18 @@ TEST_F(RootViewTest, HintAndPanButtonFollowTheKeyboard) {
     view->click("Pan");
     EXPECT_FALSE(view->store.pan);
     EXPECT_EQ(frame->hint(), "Drag to erase · Scroll to zoom");
+}
+
+TEST_F(RootViewTest, HintIsReadableInEveryThemeFromTheStart) {
+    auto* frame = view->board.findChild<BoardFrame*>();
+    ASSERT_NE(frame, nullptr);
+    for (const char* theme : {"Dark", "Light", "Sepia", "Dark"}) {
+        SCOPED_TRACE(theme);
+        view->store.setTheme(theme);
+        const BoardFrame::Look& look = frame->look();
+        const QColor capsule = composite(look.hintFill, themeColor(view->store.palette.background));
+        EXPECT_GE(contrastRatio(look.hintText, capsule), 4.5);
+    }
 }
 
 TEST_F(RootViewTest, DurationSliderSetsTheSpeedAndRestartsARun) {

@@ -15,6 +15,7 @@
 #include "LifeStore.h"
 #include "MainWindow.h"
 #include "QtHost.h"
+#include "TestApplication.h"
 
 namespace {
 
@@ -182,6 +183,66 @@ TEST_F(WindowTest, FitLiveCellsFramesTheBoardOnlyWhileThereIsOne) {
     EXPECT_NE(window->canvas().viewport().scale, 28.0);
 }
 
+TEST_F(WindowTest, FullScreenIsAWindowCommandThatWorksAnywhere) {
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* field = new QLineEdit;
+    layout->addWidget(field);
+    layout->addWidget(&window->canvas());
+    window->setContentWidget(content);
+    activate(*window);
+    QAction* fullScreen = menuItem(*window, "View", "Full Screen");
+    ASSERT_TRUE(fullScreen);
+    EXPECT_TRUE(fullScreen->shortcuts().contains(QKeySequence(Qt::Key_F11)));
+    EXPECT_TRUE(fullScreen->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F)));
+
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F11);
+    EXPECT_TRUE(window->isFullScreen()) << "F11 with a text field in focus";
+    EXPECT_TRUE(fullScreen->isChecked());
+    window->canvas().setFocus();
+    const double scale = window->canvas().viewport().scale;
+    QTest::keyClick(&window->canvas(), Qt::Key_F, Qt::ControlModifier | Qt::MetaModifier);
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->canvas().viewport().scale, scale) << "Ctrl+Meta+F does not also fit";
+
+    window->showMaximized();
+    fullScreen->trigger();
+    fullScreen->trigger();
+    EXPECT_TRUE(window->isMaximized()) << "a maximized window comes back maximized";
+}
+
+TEST_F(WindowTest, WhileADialogIsShownOnlyQuitAndFullScreenAct) {
+    activate(*window);
+    store->step();
+    const char* const boardItems[][2] = {
+        {"File", "Import"},
+        {"File", "Export"},
+        {"File", "Load Canvas"},
+        {"File", "Save Canvas"},
+        {"Edit", "Undo"},
+        {"Edit", "Paste Selection"},
+        {"Simulation", "Start / Stop"},
+        {"Simulation", "Step"},
+        {"Simulation", "Reset Gen 0"},
+        {"Simulation", "Generate"},
+        {"Simulation", "Fit Live Cells"},
+    };
+    store->openRules();
+    for (const auto& item : boardItems) {
+        SCOPED_TRACE(item[1]);
+        EXPECT_FALSE(menuItem(*window, item[0], item[1])->isEnabled());
+    }
+    EXPECT_TRUE(menuItem(*window, "File", "Quit")->isEnabled());
+    EXPECT_TRUE(menuItem(*window, "View", "Full Screen")->isEnabled());
+
+    store->dismissSheet();
+    for (const auto& item : boardItems) {
+        SCOPED_TRACE(item[1]);
+        EXPECT_TRUE(menuItem(*window, item[0], item[1])->isEnabled());
+    }
+}
+
 TEST_F(WindowTest, ClosingACleanWindowClosesIt) {
     activate(*window);
     window->close();
@@ -241,6 +302,30 @@ TEST_F(AppTest, QuitWaitsForTheAnswerWhenThereAreUnsavedChanges) {
     EXPECT_EQ(approved.count(), 2);
 }
 
+TEST_F(AppTest, ASaveThatAQuitLedToIsNeitherReplacedNorLeftBehind) {
+    LifeApp app;
+    QSignalSpy approved(&app, &LifeApp::quitApproved);
+    activate(app.window());
+    LifeStore& store = app.store();
+    makeDirty(store);
+    QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
+    store.saveChanges();
+    ASSERT_EQ(store.sheet, "save");
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(store.sheet, "save") << "Load Canvas waits until the dialog is answered";
+
+    QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(store.sheet, "close") << "Quit still asks";
+    store.cancelClose();
+    EXPECT_EQ(approved.count(), 0);
+
+    store.saveCanvas();
+    store.setEntry("Later");
+    store.writeCanvas(false);
+    EXPECT_FALSE(store.sheet);
+    EXPECT_EQ(approved.count(), 0) << "an unrelated save later does not quit";
+}
+
 TEST_F(AppTest, TheBoardIsSavedWhenTheApplicationQuits) {
     LifeApp app;
     makeDirty(app.store());
@@ -258,7 +343,7 @@ TEST_F(AppTest, TheBoardIsSavedWhenTheApplicationQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    testApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
