@@ -29,6 +29,7 @@
 #include "UserPattern.h"
 
 class CloseDelegate;
+struct PatternFile;
 class QTimer;
 
 class LifeStore : public QObject {
@@ -131,6 +132,11 @@ public:
 
     // Import and export.
     void open();
+    // Imports a canvas document or a pattern file, told apart by content: what Import does
+    // with the chosen file, and what a file given at start-up or dropped on the window gets.
+    void importFile(const QString& path);
+    // Exports the whole board at any size, proposing RLE.
+    void exportPattern();
     void save();
     void exportDocument(const std::string& document);
     void exportRegion();
@@ -213,6 +219,13 @@ private:
     bool hasUserPattern(const std::string& name) const;
     void stopTimer();
     void fitBoard();
+    void importPattern(const PatternFile& file, const QString& path);
+    // Asks where to export and writes `document`, or the pattern when the chosen name
+    // asks for a pattern format.
+    void exportFile(const std::string& document, const std::function<PatternFile()>& pattern,
+                    const QString& proposedName);
+    // Takes RLE or plaintext text as the pending pattern; false when it is neither.
+    bool pastePattern(const QString& text);
     // Opens the error dialog with `text` as its error line.
     void showError(const QString& text);
     void redrawBoard();

@@ -1,4 +1,5 @@
-// Import and export of portable canvas files, which hold at most 100 × 100 cells.
+// Import and export of portable canvas files, which hold at most 100 × 100 cells, and of
+// pattern files (RLE, plaintext, Macrocell), which hold any size.
 #include <algorithm>
 #include <limits>
 
@@ -6,6 +7,8 @@
 #include "JsonReader.h"
 #include "LifeDocument.h"
 #include "LifeStore.h"
+#include "PatternBoard.h"
+#include "PatternFile.h"
 #include "PatternRows.h"
 
 namespace {
@@ -17,6 +20,8 @@ constexpr char tooLargeToImportText[] =
 constexpr char importedText[] = "Imported canvas.";
 constexpr char exportedText[] = "Exported canvas.";
 constexpr char regionTooLargeText[] = "Select a region no larger than 100 × 100.";
+constexpr char portableTooLargeText[] =
+    "Portable files support up to 100 × 100. Choose RLE or plaintext for larger canvases.";
 
 constexpr int64_t portableSide = 100;
 constexpr int64_t smallestSide = 5;
@@ -52,14 +57,27 @@ bool exportable(const std::string& document) {
 void LifeStore::open() {
     pause();
     const auto path = host_ ? host_->chooseFileToOpen(importTitle) : std::nullopt;
-    if (!path) return;
+    if (path) importFile(*path);
+}
+
+void LifeStore::importFile(const QString& path) {
+    pause();
     // Portable files have no byte limit of their own: the size rule below judges them.
-    const auto bytes = readWholeFile(*path, std::numeric_limits<qint64>::max());
+    const auto bytes = readWholeFile(path, std::numeric_limits<qint64>::max());
     if (!bytes.ok()) {
         showError(QString::fromStdString(bytes.error.description));
         return;
     }
     const std::string_view text(bytes.value->constData(), size_t(bytes.value->size()));
+    if (patternFormat(text)) {
+        const auto read = readPattern(text);
+        if (read.ok()) {
+            importPattern(*read.value, path);
+        } else {
+            showError(QString::fromStdString(read.error.description));
+        }
+        return;
+    }
 
     simdjson::dom::parser parser;
     const auto root = parseJson(parser, text);
@@ -104,11 +122,24 @@ void LifeStore::save() {
 }
 
 void LifeStore::exportDocument(const std::string& document) {
-    const QString proposedName = QString::fromStdString(engine.name) + ".life.json";
+    exportFile(
+        document, [this] { return patternOfBoard(engine); },
+        QString::fromStdString(engine.name) + ".life.json");
+}
+
+void LifeStore::exportFile(const std::string& document, const std::function<PatternFile()>& pattern,
+                           const QString& proposedName) {
     if (const auto path =
             host_ ? host_->chooseFileToSave(exportTitle, proposedName) : std::nullopt) {
-        const auto failure = writeFileAtomically(
-            *path, QByteArray::fromRawData(document.data(), qsizetype(document.size())));
+        const FileFormat format = formatOfName(path->toStdString());
+        auto written = format == FileFormat::json ? LifeResult<std::string>::success(document)
+                                                  : writePattern(pattern(), format);
+        if (format == FileFormat::json && !exportable(document)) {
+            written = LifeResult<std::string>::failure({"Life", 2, portableTooLargeText});
+        }
+        const auto failure =
+            written.ok() ? writeFileAtomically(*path, QByteArray::fromStdString(*written.value))
+                         : std::optional(written.error);
         message = failure ? QString::fromStdString(failure->description) : QString(exportedText);
     }
     setSheet(std::nullopt);
@@ -135,5 +166,7 @@ void LifeStore::exportRegion() {
                          [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
     }
     region.rememberSeed();
-    exportDocument(document(region));
+    exportFile(
+        document(region), [&] { return patternOfRows(*rows, engine); },
+        QString::fromStdString(engine.name) + ".life.json");
 }

@@ -138,7 +138,7 @@ LifeResult<PatternFile> readPattern(std::string_view text) {
         case FileFormat::json:
             break;
     }
-    return LifeResult<PatternFile>::failure(error(notAPatternText));
+    return LifeResult<PatternFile>::failure({"Pattern", patternNotRecognised, notAPatternText});
 }
 
 LifeResult<PatternFile> readPastedPattern(std::string_view text) {
