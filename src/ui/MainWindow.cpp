@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <memory>
 
 #include "CloseDelegate.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(LifeStore& store, QtHost& host)
     const QSize menus(0, menuBar()->sizeHint().height());
     setMinimumSize(minimumContentSize + menus);
     resize(defaultContentSize + menus);
+    setAcceptDrops(true);
     connect(&store_, &LifeStore::changed, this, &MainWindow::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateActions);
     updateActions();
@@ -64,6 +66,28 @@ void MainWindow::setContentWidget(QWidget* content) {
     setCentralWidget(content);
     // The board view lives on inside the new content; anything else shown before goes.
     if (previous.get() == canvas_) previous.release();
+}
+
+namespace {
+
+// The local file a drag carries, or an empty path.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty() && !store_.sheet) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty() || store_.sheet) return;
+    event->acceptProposedAction();
+    store_.importFile(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -339,7 +339,8 @@ void PopupView::buildExport() {
     addTitle(exportTitle);
     addText(exportText);
     auto* region = button(QStringLiteral("Export Selected Region"), [this] { store_.exportRegion(); });
-    addButtons({button(QStringLiteral("Close"), [this] { store_.dismissSheet(); }), region});
+    auto* pattern = button(QStringLiteral("Export as RLE or Plaintext"), [this] { store_.exportPattern(); });
+    addButtons({button(QStringLiteral("Close"), [this] { store_.dismissSheet(); }), pattern, region});
     update_ = [this, region] { region->setEnabled(store_.engine.hasSelection()); };
 }
 
