@@ -12,7 +12,10 @@ constexpr char glider[] = ".O.\n..O\nOOO\n";
 struct Snippet {
     Snippet(const char* label, std::string text, std::string picture, std::string rule = "B3/S23",
             std::string name = {})
-        : label(label), text(std::move(text)), picture(std::move(picture)), rule(std::move(rule)),
+        : label(label),
+          text(std::move(text)),
+          picture(std::move(picture)),
+          rule(std::move(rule)),
           name(std::move(name)) {}
 
     const char* label;
