@@ -15,6 +15,13 @@ constexpr char pastedPatternName[] = "the pasted pattern";
 constexpr char pasteTooLargeText[] =
     "This pattern is larger than 512 × 512. Import it from a file to open it as a canvas.";
 constexpr int64_t pendingSide = 512;  // the largest pattern placed with a click
+// What a canvas document holds, so that the autosave can bring the canvas back.
+constexpr int64_t canvasCellLimit = 1'000'000;
+constexpr int64_t canvasSpanLimit = 1'000'000'000;
+constexpr char tooManyCellsText[] =
+    "This pattern has more than 1,000,000 live cells, more than a canvas holds.";
+constexpr char tooWideText[] =
+    "This pattern spans more than 1,000,000,000 cells, more than a canvas holds.";
 
 QString openedText(const std::string& name) {
     return "Opened " + QString::fromStdString(name) + " as a new canvas.";
@@ -36,6 +43,14 @@ void LifeStore::importPattern(const PatternFile& file, const QString& path) {
             pattern({file.name.empty() ? fileName : file.name, {}, {}, *placed});
             return;
         }
+    }
+    if (int64_t(file.cells.size()) > canvasCellLimit) {
+        showError(tooManyCellsText);
+        return;
+    }
+    if (file.width > canvasSpanLimit || file.height > canvasSpanLimit) {
+        showError(tooWideText);
+        return;
     }
     auto board = boardOfPattern(file, fileName);
     if (!board.ok()) {

@@ -89,7 +89,7 @@ LifeError unexpected(char c, int64_t line) {
 // Reads the runs up to "!" into the pattern's cells.
 std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, PatternFile& pattern) {
     int64_t x = 0, y = 0, count = 0, width = 0;
-    bool counting = false, lineStart = true;
+    bool counting = false, lineStart = true, spaceAfterCount = false;
     for (size_t i = 0; i < body.size(); ++i) {
         const char c = body[i];
         if (lineStart && c == '#') {
@@ -98,6 +98,10 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
         }
         lineStart = c == '\n';
         if (c >= '0' && c <= '9') {
+            if (spaceAfterCount) {
+                return error("The RLE pattern has a count split by a space or line break on line " +
+                             std::to_string(lineNumber) + ".");
+            }
             count = count * 10 + (c - '0');
             if (count >= countLimit)
                 return error("The RLE pattern has a run of 2^31 or more cells.");
@@ -106,9 +110,11 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
         }
         if (isSpace(c)) {
             lineNumber += c == '\n';
+            spaceAfterCount = counting;
             continue;
         }
         const bool hadCount = counting;
+        spaceAfterCount = false;
         const int64_t run = counting ? count : 1;
         if (counting && count == 0) return error("The RLE pattern has a run of zero cells.");
         count = 0;

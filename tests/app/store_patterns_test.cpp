@@ -74,6 +74,10 @@ TEST_F(StoreTest, RefusedPatternFilesLeaveTheBoardAsItWas) {
         {"x = 1, y = 1\n!", "This pattern has no live cells."},
         {"[M2]\n*$\n4 1 0 0 0\n5 3 0 0 0\n",
          "The Macrocell pattern refers to a node that is not defined before it on line 4."},
+        {"x = 1000001, y = 1\n1000001o!",
+         "This pattern has more than 1,000,000 live cells, more than a canvas holds."},
+        {"x = 1000000001, y = 1\no999999999bo!",
+         "This pattern spans more than 1,000,000,000 cells, more than a canvas holds."},
     };
     for (const auto& [bytes, error] : cases) {
         LifeStore& s = startFresh();

@@ -95,6 +95,8 @@ TEST(RleFormat, RefusesBadInputWithAClearError) {
          "Rule B36/S23 is not supported: Diveved runs rules that give birth at exactly one "
          "neighbour count and keep cells alive over one range of counts."},
         {"zero run", "x = 1, y = 1\n0o!", "The RLE pattern has a run of zero cells."},
+        {"split count", "x = 30, y = 1\n1\n2o!",
+         "The RLE pattern has a count split by a space or line break on line 3."},
     };
     for (const Refusal& r : refusals) {
         const auto read = readPattern(r.text);
