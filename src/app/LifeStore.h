@@ -135,7 +135,8 @@ public:
     // Imports a canvas document or a pattern file, told apart by content: what Import does
     // with the chosen file, and what a file given at start-up or dropped on the window gets.
     void importFile(const QString& path);
-    // Exports the whole board at any size, proposing RLE.
+    // Exports the selection (a box of up to 262,144 cells), or else the whole board at any size,
+    // proposing RLE.
     void exportPattern();
     void save();
     void exportDocument(const std::string& document);

@@ -20,6 +20,7 @@ constexpr char tooLargeToImportText[] =
 constexpr char importedText[] = "Imported canvas.";
 constexpr char exportedText[] = "Exported canvas.";
 constexpr char regionTooLargeText[] = "Select a region no larger than 100 × 100.";
+constexpr char selectionTooLargeText[] = "Select a region of at most 262,144 cells (512 × 512).";
 constexpr char portableTooLargeText[] =
     "Portable files support up to 100 × 100. Choose RLE or plaintext for larger canvases.";
 
@@ -41,6 +42,26 @@ bool exceedsPortableSize(simdjson::dom::element root) {
     simdjson::dom::object object;
     if (root.get_object().get(object) != simdjson::SUCCESS) return false;
     return exceedsPortableSide(object, "cols") || exceedsPortableSide(object, "rows");
+}
+
+// The selected rows in the top-left corner of a finite board of at least 5 × 5, under the
+// source board's name and rules, at generation 0.
+LifeEngine regionBoard(const std::vector<std::string>& rows, const LifeEngine& source) {
+    LifeEngine region;
+    region.cols = std::max(patternWidth(rows), smallestSide);
+    region.rows = std::max(int64_t(rows.size()), smallestSide);
+    region.cells = BitGrid(region.cols, region.rows);
+    region.selected = BitGrid(region.cols, region.rows);
+    region.borders = true;
+    region.name = source.name;
+    region.survivalMin = source.survivalMin;
+    region.survivalMax = source.survivalMax;
+    region.birthCount = source.birthCount;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        forEachCharacter(rows[y], [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
+    }
+    region.rememberSeed();
+    return region;
 }
 
 bool exportable(const std::string& document) {
@@ -151,22 +172,26 @@ void LifeStore::exportRegion() {
         setError(regionTooLargeText);
         return;
     }
-    LifeEngine region;
-    region.cols = std::max(patternWidth(*rows), smallestSide);
-    region.rows = std::max(int64_t(rows->size()), smallestSide);
-    region.cells = BitGrid(region.cols, region.rows);
-    region.selected = BitGrid(region.cols, region.rows);
-    region.borders = true;
-    region.name = engine.name;
-    region.survivalMin = engine.survivalMin;
-    region.survivalMax = engine.survivalMax;
-    region.birthCount = engine.birthCount;
-    for (size_t y = 0; y < rows->size(); ++y) {
-        forEachCharacter((*rows)[y],
-                         [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
-    }
-    region.rememberSeed();
+    const LifeEngine region = regionBoard(*rows, engine);
     exportFile(
         document(region), [&] { return patternOfRows(*rows, engine); },
         QString::fromStdString(engine.name) + ".life.json");
+}
+
+void LifeStore::exportPattern() {
+    pause();
+    const QString proposedName = QString::fromStdString(engine.name) + ".rle";
+    if (!engine.hasSelection()) {
+        exportFile(
+            document(engine), [this] { return patternOfBoard(engine); }, proposedName);
+        return;
+    }
+    const auto rows = engine.copiedRows();
+    if (!rows) {
+        setError(selectionTooLargeText);
+        return;
+    }
+    exportFile(
+        document(regionBoard(*rows, engine)), [&] { return patternOfRows(*rows, engine); },
+        proposedName);
 }

@@ -3,7 +3,6 @@
 // canvas; pasted RLE or plaintext becomes the pattern being placed.
 #include <QFileInfo>
 
-#include "LifeDocument.h"
 #include "LifeStore.h"
 #include "PatternBoard.h"
 #include "PatternFile.h"
@@ -65,13 +64,6 @@ void LifeStore::importPattern(const PatternFile& file, const QString& path) {
     persist();
     message = openedText(engine.name);
     emit changed();
-}
-
-void LifeStore::exportPattern() {
-    pause();
-    exportFile(
-        document(engine), [this] { return patternOfBoard(engine); },
-        QString::fromStdString(engine.name) + ".rle");
 }
 
 bool LifeStore::pastePattern(const QString& text) {

@@ -136,6 +136,24 @@ TEST_F(StoreTest, RegionExportWritesPatternFormatsToo) {
     host.saveAnswer = folders.filePath("region.rle");
     s.exportRegion();
     EXPECT_EQ(read(*host.saveAnswer), "#N Spot\nx = 3, y = 2, rule = B3/S23\no$2bo!\n");
+
+    // Beyond the portable size, the pattern export takes the selection.
+    s.changeEngine([](LifeEngine& e) {
+        e.set(205, 5, true);
+        e.select(205, 5);
+    });
+    s.exportRegion();
+    EXPECT_EQ(s.error, "Select a region no larger than 100 × 100.");
+    host.saveAnswer = folders.filePath("wide.rle");
+    s.exportPattern();
+    EXPECT_EQ(read(*host.saveAnswer), "#N Spot\nx = 201, y = 2, rule = B3/S23\no199bo$2bo!\n");
+    host.saveAnswer = folders.filePath("wide.json");
+    s.exportPattern();
+    EXPECT_FALSE(QFile::exists(*host.saveAnswer));
+
+    s.changeEngine([](LifeEngine& e) { e.select(5, 100000); });
+    s.exportPattern();
+    EXPECT_EQ(s.error, "Select a region of at most 262,144 cells (512 × 512).");
 }
 
 TEST_F(StoreTest, CopyOffersRleBesideTheLifePatternText) {
