@@ -1,6 +1,7 @@
 # `cmake --install` puts the application where a Linux desktop finds it: the binary,
 # its desktop entry, its icon (scalable, and bitmaps for desktops without SVG
-# support) and its AppStream metainfo, all under the application id.
+# support), its AppStream metainfo and the file types it opens (a shared-mime-info
+# package), all under the application id.
 include(GNUInstallDirs)
 
 set(DIVEVED_APP_ID org.diveved.Diveved)
@@ -9,6 +10,8 @@ set(DIVEVED_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 install(TARGETS diveved RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DIVEVED_RESOURCES}/${DIVEVED_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DIVEVED_RESOURCES}/${DIVEVED_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${DIVEVED_APP_ID}.xml)
 install(FILES ${DIVEVED_RESOURCES}/${DIVEVED_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${DIVEVED_RESOURCES}/${DIVEVED_APP_ID}.svg
@@ -26,6 +29,11 @@ if(DIVEVED_BUILD_TESTS)
   if(DESKTOP_FILE_VALIDATE)
     add_test(NAME desktop_entry_valid
              COMMAND ${DESKTOP_FILE_VALIDATE} ${DIVEVED_RESOURCES}/${DIVEVED_APP_ID}.desktop)
+  endif()
+  find_program(XMLLINT xmllint)
+  if(XMLLINT)
+    add_test(NAME mime_package_valid
+             COMMAND ${XMLLINT} --noout ${DIVEVED_RESOURCES}/${DIVEVED_APP_ID}.mime.xml)
   endif()
   if(APPSTREAMCLI)
     add_test(NAME metainfo_valid

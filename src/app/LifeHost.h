@@ -41,9 +41,16 @@ public:
     // The clipboard's plain text, or none when it holds no text.
     virtual std::optional<QString> clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
+    // A copied pattern: `text` is the plain text, and hosts that can also offer the same
+    // cells as RLE under its own type, for other Life programs.
+    virtual void setClipboardPattern(const QString& text, const QString& rle) {
+        Q_UNUSED(rle);
+        setClipboardText(text);
+    }
 
-    // Modal file choosers limited to JSON files; none when the user cancels. The save
-    // chooser starts at `proposedFile`, a full path.
+    // Modal file choosers for canvas documents and pattern files; none when the user
+    // cancels. The save chooser starts at `proposedFile`, a full path; the chosen file's
+    // extension names the format to save in.
     virtual std::optional<QString> chooseFileToOpen(const QString& title) = 0;
     virtual std::optional<QString> chooseFileToSave(const QString& title,
                                                     const QString& proposedFile) = 0;

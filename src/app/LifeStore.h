@@ -29,6 +29,7 @@
 #include "UserPattern.h"
 
 class CloseDelegate;
+struct PatternFile;
 class QTimer;
 
 class LifeStore : public QObject {
@@ -133,6 +134,12 @@ public:
 
     // Import and export.
     void open();
+    // Imports a canvas document or a pattern file, told apart by content: what Import does
+    // with the chosen file, and what a file given at start-up or dropped on the window gets.
+    void importFile(const QString& path);
+    // Exports the selection (a box of up to 262,144 cells), or else the whole board at any size,
+    // proposing RLE.
+    void exportPattern();
     void save();
     void exportDocument(const std::string& document);
     void exportRegion();
@@ -229,6 +236,13 @@ private:
     void showLoadError(const QString& text);
     void stopTimer();
     void fitBoard();
+    void importPattern(const PatternFile& file, const QString& path);
+    // Asks where to export, proposing the board's name with `extension`, and writes
+    // `document`, or the pattern when the chosen name asks for a pattern format.
+    void exportFile(const std::string& document, const std::function<PatternFile()>& pattern,
+                    const QString& extension);
+    // Takes RLE or plaintext text as the pending pattern; false when it is neither.
+    bool pastePattern(const QString& text);
     // Opens the error dialog with `text` as its error line.
     void showError(const QString& text);
     // "Could not <what>: <the failure's description>." for the status line.

@@ -2,6 +2,7 @@
 // patterns. Each board change pauses the run first and autosaves last.
 #include "ClipboardText.h"
 #include "LifeStore.h"
+#include "PatternBoard.h"
 
 namespace {
 
@@ -103,7 +104,10 @@ void LifeStore::copySelection() {
         setMessage(nothingToCopyText);
         return;
     }
-    if (host_) host_->setClipboardText(clipboardText(*rows));
+    if (host_) {
+        const std::string rle = writeRle(patternOfRows(*rows, engine));
+        host_->setClipboardPattern(clipboardText(*rows), QString::fromStdString(rle));
+    }
     setMessage(copiedText);
 }
 
@@ -112,6 +116,7 @@ void LifeStore::pasteSelection() {
     const auto text = host_ ? host_->clipboardText() : std::nullopt;
     const auto rows = text ? clipboardRows(*text) : std::nullopt;
     if (!rows) {
+        if (text && pastePattern(*text)) return;
         setMessage(nothingToPasteText);
         return;
     }

@@ -1,4 +1,5 @@
-// Import and export of portable canvas files, which hold at most 100 × 100 cells.
+// Import and export of portable canvas files, which hold at most 100 × 100 cells, and of
+// pattern files (RLE, plaintext, Macrocell), which hold any size.
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include "JsonReader.h"
 #include "LifeDocument.h"
 #include "LifeStore.h"
+#include "PatternBoard.h"
+#include "PatternFile.h"
 #include "PatternRows.h"
 #include "StorageFolders.h"
 
@@ -20,6 +23,9 @@ constexpr char tooLargeToImportText[] =
 constexpr char importedText[] = "Imported canvas.";
 constexpr char exportedText[] = "Exported canvas.";
 constexpr char regionTooLargeText[] = "Select a region no larger than 100 × 100.";
+constexpr char selectionTooLargeText[] = "Select a region of at most 262,144 cells (512 × 512).";
+constexpr char portableTooLargeText[] =
+    "Portable files support up to 100 × 100. Choose RLE or plaintext for larger canvases.";
 
 constexpr int64_t portableSide = 100;
 constexpr int64_t smallestSide = 5;
@@ -45,6 +51,26 @@ bool exceedsPortableSize(simdjson::dom::element root) {
     return exceedsPortableSide(object, "cols") || exceedsPortableSide(object, "rows");
 }
 
+// The selected rows in the top-left corner of a finite board of at least 5 × 5, under the
+// source board's name and rules, at generation 0.
+LifeEngine regionBoard(const std::vector<std::string>& rows, const LifeEngine& source) {
+    LifeEngine region;
+    region.cols = std::max(patternWidth(rows), smallestSide);
+    region.rows = std::max(int64_t(rows.size()), smallestSide);
+    region.cells = BitGrid(region.cols, region.rows);
+    region.selected = BitGrid(region.cols, region.rows);
+    region.borders = true;
+    region.name = source.name;
+    region.survivalMin = source.survivalMin;
+    region.survivalMax = source.survivalMax;
+    region.birthCount = source.birthCount;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        forEachCharacter(rows[y], [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
+    }
+    region.rememberSeed();
+    return region;
+}
+
 bool exportable(const std::string& document) {
     simdjson::dom::parser parser;
     const auto root = parseJson(parser, document);
@@ -59,14 +85,27 @@ bool exportable(const std::string& document) {
 void LifeStore::open() {
     pause();
     const auto path = host_ ? host_->chooseFileToOpen(importTitle) : std::nullopt;
-    if (!path) return;
+    if (path) importFile(*path);
+}
+
+void LifeStore::importFile(const QString& path) {
+    pause();
     // Portable files have no byte limit of their own: the size rule below judges them.
-    const auto bytes = readWholeFile(*path, std::numeric_limits<qint64>::max());
+    const auto bytes = readWholeFile(path, std::numeric_limits<qint64>::max());
     if (!bytes.ok()) {
         showError(QString::fromStdString(bytes.error.description));
         return;
     }
     const std::string_view text(bytes.value->constData(), size_t(bytes.value->size()));
+    if (patternFormat(text)) {
+        const auto read = readPattern(text);
+        if (read.ok()) {
+            importPattern(*read.value, path);
+        } else {
+            showError(QString::fromStdString(read.error.description));
+        }
+        return;
+    }
 
     simdjson::dom::parser parser;
     const auto root = parseJson(parser, text);
@@ -112,16 +151,31 @@ void LifeStore::save() {
 }
 
 void LifeStore::exportDocument(const std::string& document) {
+    exportFile(
+        document, [this] { return patternOfBoard(engine); }, QStringLiteral(".life.json"));
+}
+
+void LifeStore::exportFile(const std::string& document, const std::function<PatternFile()>& pattern,
+                           const QString& extension) {
     // The name may hold characters that are no part of a file name, such as "/".
     const QString folder = QFileInfo(library()).isDir() ? library() : QDir::homePath();
     const QString proposed =
-        folder + "/" + fileBase(QString::fromStdString(engine.name)) + ".life.json";
+        folder + "/" + fileBase(QString::fromStdString(engine.name)) + extension;
     if (const auto path = host_ ? host_->chooseFileToSave(exportTitle, proposed) : std::nullopt) {
-        const auto failure = writeFileAtomically(
-            *path, QByteArray::fromRawData(document.data(), qsizetype(document.size())));
-        message = failure
-                      ? failureText(exportWhat(*path), QString::fromStdString(failure->description))
-                      : QString(exportedText);
+        const FileFormat format = formatOfName(path->toStdString());
+        auto written = format == FileFormat::json ? LifeResult<std::string>::success(document)
+                                                  : writePattern(pattern(), format);
+        if (format == FileFormat::json && !exportable(document)) {
+            written = LifeResult<std::string>::failure({"Life", 2, portableTooLargeText});
+        }
+        if (!written.ok()) {
+            message = QString::fromStdString(written.error.description);
+        } else if (const auto failure =
+                       writeFileAtomically(*path, QByteArray::fromStdString(*written.value))) {
+            message = failureText(exportWhat(*path), QString::fromStdString(failure->description));
+        } else {
+            message = exportedText;
+        }
     }
     setSheet(std::nullopt);
 }
@@ -132,20 +186,26 @@ void LifeStore::exportRegion() {
         setError(regionTooLargeText);
         return;
     }
-    LifeEngine region;
-    region.cols = std::max(patternWidth(*rows), smallestSide);
-    region.rows = std::max(int64_t(rows->size()), smallestSide);
-    region.cells = BitGrid(region.cols, region.rows);
-    region.selected = BitGrid(region.cols, region.rows);
-    region.borders = true;
-    region.name = engine.name;
-    region.survivalMin = engine.survivalMin;
-    region.survivalMax = engine.survivalMax;
-    region.birthCount = engine.birthCount;
-    for (size_t y = 0; y < rows->size(); ++y) {
-        forEachCharacter((*rows)[y],
-                         [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
+    const LifeEngine region = regionBoard(*rows, engine);
+    exportFile(
+        document(region), [&] { return patternOfRows(*rows, engine); },
+        QStringLiteral(".life.json"));
+}
+
+void LifeStore::exportPattern() {
+    pause();
+    const QString extension = QStringLiteral(".rle");
+    if (!engine.hasSelection()) {
+        exportFile(
+            document(engine), [this] { return patternOfBoard(engine); }, extension);
+        return;
     }
-    region.rememberSeed();
-    exportDocument(document(region));
+    const auto rows = engine.copiedRows();
+    if (!rows) {
+        setError(selectionTooLargeText);
+        return;
+    }
+    exportFile(
+        document(regionBoard(*rows, engine)), [&] { return patternOfRows(*rows, engine); },
+        extension);
 }

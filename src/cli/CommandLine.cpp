@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <charconv>
 #include <chrono>
 #include <iomanip>
@@ -8,13 +9,18 @@
 
 #include "FileIO.h"
 #include "LifeDocument.h"
+#include "PatternBoard.h"
+#include "PatternFile.h"
 #include "RuleString.h"
 
 namespace {
 
 constexpr char usage[] =
     "usage: diveved-cli run FILE --generations N [--out OUT]\n"
-    "       diveved-cli info FILE\n";
+    "       diveved-cli info FILE\n"
+    "       diveved-cli convert IN OUT\n"
+    "FILE and IN may be canvas documents or RLE, plaintext or Macrocell patterns;\n"
+    "OUT is written as RLE (.rle), plaintext (.cells), Macrocell (.mc) or else JSON.\n";
 
 struct RunOptions {
     std::string file;
@@ -52,20 +58,47 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
     return options;
 }
 
-// Reads and loads a document into a fresh engine, reporting any failure on `err`.
-std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
-    const auto bytes = readWholeFile(QFile::decodeName(file.c_str()));
-    if (!bytes.ok()) {
-        err << file << ": " << bytes.error.description << "\n";
-        return std::nullopt;
+// The board a canvas document or a pattern file describes; a pattern without a name
+// takes the file's base name.
+LifeResult<LifeEngine> readBoard(const QString& path) {
+    const auto bytes = readWholeFile(path, qint64(patternByteLimit));
+    if (!bytes.ok()) return LifeResult<LifeEngine>::failure(bytes.error);
+    const std::string_view text(bytes.value->constData(), size_t(bytes.value->size()));
+    if (patternFormat(text)) {
+        const auto pattern = readPattern(text);
+        if (!pattern.ok()) return LifeResult<LifeEngine>::failure(pattern.error);
+        return boardOfPattern(*pattern.value, QFileInfo(path).completeBaseName().toStdString());
+    }
+    // Documents keep their own, smaller size cap.
+    if (bytes.value->size() > documentSizeLimit) {
+        return LifeResult<LifeEngine>::failure(readWholeFile(path).error);
     }
     LifeEngine engine;
-    if (const auto error =
-            load(engine, std::string_view(bytes.value->constData(), bytes.value->size()))) {
-        err << file << ": " << error->description << "\n";
+    if (const auto error = load(engine, text)) return LifeResult<LifeEngine>::failure(*error);
+    return LifeResult<LifeEngine>::success(std::move(engine));
+}
+
+// Reads and loads a board into a fresh engine, reporting any failure on `err`.
+std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
+    auto board = readBoard(QFile::decodeName(file.c_str()));
+    if (!board.ok()) {
+        err << file << ": " << board.error.description << "\n";
         return std::nullopt;
     }
-    return engine;
+    return std::move(board.value);
+}
+
+// Writes the board in the format the file name's extension asks for.
+int writeBoard(const LifeEngine& engine, const std::string& file, std::ostream& err) {
+    const FileFormat format = formatOfName(file);
+    auto written = format == FileFormat::json ? LifeResult<std::string>::success(document(engine))
+                                              : writePattern(patternOfBoard(engine), format);
+    auto error = written.ok() ? writeFileAtomically(QFile::decodeName(file.c_str()),
+                                                    QByteArray::fromStdString(*written.value))
+                              : std::optional(written.error);
+    if (!error) return 0;
+    err << file << ": " << error->description << "\n";
+    return exitFileError;
 }
 
 std::string boardMode(const LifeEngine& engine) {
@@ -95,15 +128,13 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     out << "generation " << engine->generation << " population " << engine->population()
         << " seconds " << std::fixed << std::setprecision(6) << elapsed.count() << "\n";
     if (!options.out) return 0;
-    const std::string written = document(*engine);
-    const auto error =
-        writeFileAtomically(QFile::decodeName(options.out->c_str()),
-                            QByteArray(written.data(), static_cast<qsizetype>(written.size())));
-    if (error) {
-        err << *options.out << ": " << error->description << "\n";
-        return exitFileError;
-    }
-    return 0;
+    return writeBoard(*engine, *options.out, err);
+}
+
+int convert(const std::string& in, const std::string& out, std::ostream& err) {
+    const auto engine = loadDocument(in, err);
+    if (!engine) return exitFileError;
+    return writeBoard(*engine, out, err);
 }
 
 }  // namespace
@@ -112,6 +143,10 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
     if (arguments.size() == 2 && arguments[0] == "info" && !arguments[1].starts_with("--")) {
         return info(arguments[1], out, err);
+    }
+    if (arguments.size() == 3 && arguments[0] == "convert" && !arguments[1].starts_with("--") &&
+        !arguments[2].starts_with("--")) {
+        return convert(arguments[1], arguments[2], err);
     }
     if (!arguments.empty() && arguments[0] == "run") {
         if (const auto options = parseRun(arguments)) return run(*options, out, err);

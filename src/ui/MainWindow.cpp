@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QWindow>
 #include <memory>
@@ -57,6 +58,7 @@ MainWindow::MainWindow(LifeStore& store, QtHost& host)
     addViewMenu();
     fitToScreen();
     resize(defaultContentSize + QSize(0, menuBar()->sizeHint().height()));
+    setAcceptDrops(true);
     connect(&store_, &LifeStore::changed, this, &MainWindow::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateActions);
     updateActions();
@@ -76,6 +78,28 @@ void MainWindow::setContentWidget(QWidget* content) {
     if (previous.get() == canvas_) previous.release();
     // Moving the board into the new content took its focus away.
     canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// The local file a drag carries, or an empty path.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty() && !store_.sheet) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty() || store_.sheet) return;
+    event->acceptProposedAction();
+    store_.importFile(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

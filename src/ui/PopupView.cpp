@@ -343,8 +343,14 @@ void PopupView::buildExport() {
     addTitle(exportTitle);
     addText(exportText);
     auto* region = button(QStringLiteral("Export Selected Region"), [this] { store_.exportRegion(); });
-    addButtons({button(QStringLiteral("Close"), [this] { store_.dismissSheet(); }), region});
-    update_ = [this, region] { region->setEnabled(store_.engine.hasSelection()); };
+    auto* pattern = button(QString(), [this] { store_.exportPattern(); });
+    addButtons({button(QStringLiteral("Close"), [this] { store_.dismissSheet(); }), pattern, region});
+    update_ = [this, region, pattern] {
+        const bool selection = store_.engine.hasSelection();
+        region->setEnabled(selection);
+        pattern->setText(selection ? QStringLiteral("Export Selection as RLE or Plaintext")
+                                   : QStringLiteral("Export Canvas as RLE or Plaintext"));
+    };
 }
 
 void PopupView::buildError() {

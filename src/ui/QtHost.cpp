@@ -8,9 +8,23 @@
 #include <QMimeData>
 #include <QPalette>
 
+#include "ExportName.h"
+
 namespace {
 
+const char* const openFilter = "Life files (*.json *.rle *.cells *.mc);;All files (*)";
+// The save chooser's filters, in the order of the formats they stand for.
 const char* const jsonFilter = "JSON files (*.json)";
+const char* const rleFilter = "RLE patterns (*.rle)";
+const char* const plaintextFilter = "Plaintext patterns (*.cells)";
+// The clipboard type under which copied cells are also offered as RLE.
+const char* const rleMimeType = "application/x-life-rle";
+
+FileFormat filterFormat(const QString& filter) {
+    if (filter == QLatin1String(rleFilter)) return FileFormat::rle;
+    if (filter == QLatin1String(plaintextFilter)) return FileFormat::plaintext;
+    return FileFormat::json;
+}
 
 }  // namespace
 
@@ -24,18 +38,34 @@ void QtHost::setClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
+void QtHost::setClipboardPattern(const QString& text, const QString& rle) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(QString::fromLatin1(rleMimeType), rle.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 std::optional<QString> QtHost::chooseFileToOpen(const QString& title) {
     const QString path = QFileDialog::getOpenFileName(window_, title, QDir::homePath(),
-                                                      QString::fromLatin1(jsonFilter));
+                                                      QString::fromLatin1(openFilter));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> QtHost::chooseFileToSave(const QString& title, const QString& proposedFile) {
+    const QString filters =
+        QStringList{QString::fromLatin1(jsonFilter), QString::fromLatin1(rleFilter),
+                    QString::fromLatin1(plaintextFilter)}
+            .join(QStringLiteral(";;"));
+    const FileFormat proposedFormat = formatOfName(proposedFile.toStdString());
+    QString selected =
+        QString::fromLatin1(proposedFormat == FileFormat::rle         ? rleFilter
+                            : proposedFormat == FileFormat::plaintext ? plaintextFilter
+                                                                      : jsonFilter);
     const QString path =
-        QFileDialog::getSaveFileName(window_, title, proposedFile, QString::fromLatin1(jsonFilter));
+        QFileDialog::getSaveFileName(window_, title, proposedFile, filters, &selected);
     if (path.isEmpty()) return std::nullopt;
-    return path;
+    return nameForFormat(path, filterFormat(selected));
 }
 
 void QtHost::sendToTextField(TextAction action) {

@@ -1,4 +1,4 @@
-// The store's host on Qt: the system clipboard, the JSON file choosers, the focused
+// The store's host on Qt: the system clipboard, the file choosers, the focused
 // text field, the window's colours and the answer to a quit that waited for the user.
 // Owned by LifeApp for the application's lifetime; it refers to the main window and the
 // board view only while they exist.
@@ -23,6 +23,7 @@ public:
     BoardView* board() override { return board_.data(); }
     std::optional<QString> clipboardText() override;
     void setClipboardText(const QString& text) override;
+    void setClipboardPattern(const QString& text, const QString& rle) override;
     std::optional<QString> chooseFileToOpen(const QString& title) override;
     std::optional<QString> chooseFileToSave(const QString& title,
                                             const QString& proposedFile) override;

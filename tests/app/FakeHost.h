@@ -26,6 +26,10 @@ struct FakeHost : LifeHost {
     BoardView* board() override { return hasBoard ? &view : nullptr; }
     std::optional<QString> clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
+    void setClipboardPattern(const QString& text, const QString& rle) override {
+        clipboard = text;
+        clipboardRle = rle;
+    }
     std::optional<QString> chooseFileToOpen(const QString& title) override {
         chooserTitles.push_back(title);
         return openAnswer;
@@ -46,6 +50,7 @@ struct FakeHost : LifeHost {
     bool hasBoard = false;
     FakeBoard view;
     std::optional<QString> clipboard;
+    std::optional<QString> clipboardRle;  // the RLE offered beside a copied pattern
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     std::vector<QString> chooserTitles;

@@ -143,6 +143,9 @@ TEST_F(CommandLineTest, UsageErrorsPrintUsageAndExitWith64) {
         {"run", file, "--generations", "3", "--out"},
         {"run", file, "--generations", "3", "--fast"},
         {"run", file, file, "--generations", "3"},
+        {"convert", file},
+        {"convert", file, file, file},
+        {"convert", file, "--out"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -151,6 +154,68 @@ TEST_F(CommandLineTest, UsageErrorsPrintUsageAndExitWith64) {
         EXPECT_TRUE(outcome.err.starts_with("usage: diveved-cli run FILE")) << outcome.err;
         EXPECT_TRUE(outcome.out.empty());
     }
+}
+
+TEST_F(CommandLineTest, RunAndInfoReadEveryPatternFormat) {
+    const std::string glider = "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n";
+    const std::pair<std::string, std::string> files[] = {
+        {"glider.rle", glider},
+        {"glider.cells", "!Name: Glider\n.O\n..O\nOOO\n"},
+        {"glider.mc", "[M2] (x)\n#R B3/S23\n.*$..*$***$\n4 1 0 0 0\n"},
+        {"glider.txt", glider},  // chosen by content, not by name
+    };
+    for (const auto& [name, text] : files) {
+        const std::string file = save(name, text);
+        const Outcome info = runCli({"info", file});
+        ASSERT_EQ(info.status, 0) << name << ": " << info.err;
+        EXPECT_EQ(info.out, "board infinite\nrule B3/S23\ngeneration 0\npopulation 5\n");
+
+        const std::string out = path("after-" + name + ".rle");
+        const Outcome run = runCli({"run", file, "--generations", "4", "--out", out});
+        ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+        EXPECT_TRUE(run.out.starts_with("generation 4 population 5 ")) << run.out;
+        const auto written = readWholeFile(QString::fromStdString(out));
+        ASSERT_TRUE(written.ok());
+        EXPECT_TRUE(
+            written.value->toStdString().ends_with("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"))
+            << written.value->toStdString();
+    }
+}
+
+TEST_F(CommandLineTest, ConvertWritesTheFormatOfTheExtension) {
+    const std::string file = save("blinker.life.json", blinker());
+    ASSERT_EQ(runCli({"convert", file, path("blinker.rle")}).status, 0);
+    const auto rle = readWholeFile(QString::fromStdString(path("blinker.rle")));
+    EXPECT_EQ(rle.value->toStdString(), "#N Default\nx = 7, y = 6, rule = B3/S23:T7,6\n3$2b3o!\n");
+
+    ASSERT_EQ(runCli({"convert", path("blinker.rle"), path("blinker.cells")}).status, 0);
+    const auto cells = readWholeFile(QString::fromStdString(path("blinker.cells")));
+    EXPECT_EQ(cells.value->toStdString(), "!Name: Default\n.\n.\n.\n..OOO\n");
+
+    ASSERT_EQ(runCli({"convert", path("blinker.rle"), path("back.json")}).status, 0);
+    const auto back = readWholeFile(QString::fromStdString(path("back.json")));
+    LifeEngine expected = blinker();
+    expected.history.clear();
+    EXPECT_EQ(back.value->toStdString(), document(expected));
+}
+
+TEST_F(CommandLineTest, ConvertReportsRefusedPatternsAndWritesNothing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"x = 1, y = 1, rule = B36/S23\no!", "Rule B36/S23 is not supported"},
+        {"x = 3, y = 1\n3o", "The RLE pattern ends before its closing “!”."},
+        {"[M2]\n*$\n4 2 0 0 0\n", "refers to a node that is not defined before it"},
+    };
+    for (const auto& [text, message] : cases) {
+        const std::string file = save("bad.rle", text);
+        const Outcome outcome = runCli({"convert", file, path("out.cells")});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.err.find(message), std::string::npos) << outcome.err;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path("out.cells"))));
+    }
+    const std::string far = save("far.rle", "x = 3000000, y = 3000000\no2999999$2999999bo!");
+    const Outcome outcome = runCli({"convert", far, path("out.cells")});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find("too large an area for plaintext"), std::string::npos);
 }
 
 TEST(RuleStringTest, ListsBirthAndEverySurvivalCount) {

@@ -1,0 +1,7 @@
+// The Plaintext reader on any input; see PatternRoundTrip.h.
+#include "PatternRoundTrip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    checkRoundTrip(data, size, FileFormat::plaintext, readPlaintext);
+    return 0;
+}

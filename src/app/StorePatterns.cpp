@@ -1,0 +1,86 @@
+// Pattern files and pattern text from other Life programs: an imported pattern that
+// fits the board is placed like a library pattern, a larger one opens as a fresh
+// canvas; pasted RLE or plaintext becomes the pattern being placed.
+#include <QFileInfo>
+
+#include "LifeStore.h"
+#include "PatternBoard.h"
+#include "PatternFile.h"
+
+namespace {
+
+constexpr char emptyPatternText[] = "This pattern has no live cells.";
+constexpr char pastedPatternName[] = "the pasted pattern";
+constexpr char pasteTooLargeText[] =
+    "This pattern is larger than 512 × 512. Import it from a file to open it as a canvas.";
+constexpr int64_t pendingSide = 512;  // the largest pattern placed with a click
+// What a canvas document holds, so that the autosave can bring the canvas back.
+constexpr int64_t canvasCellLimit = 1'000'000;
+constexpr int64_t canvasSpanLimit = 1'000'000'000;
+constexpr char tooManyCellsText[] =
+    "This pattern has more than 1,000,000 live cells, more than a canvas holds.";
+constexpr char tooWideText[] =
+    "This pattern spans more than 1,000,000,000 cells, more than a canvas holds.";
+
+QString openedText(const std::string& name) {
+    return "Opened " + QString::fromStdString(name) + " as a new canvas.";
+}
+
+}  // namespace
+
+void LifeStore::importPattern(const PatternFile& file, const QString& path) {
+    if (file.cells.empty()) {
+        showError(emptyPatternText);
+        return;
+    }
+    const std::string fileName = QFileInfo(path).completeBaseName().toStdString();
+    // A pattern that names its own bounded board brings that board along.
+    if (!file.rule.finite) {
+        const int64_t cols = engine.borders ? engine.cols : pendingSide;
+        const int64_t rows = engine.borders ? engine.rows : pendingSide;
+        if (const auto placed = rowsOfPattern(file, cols, rows)) {
+            pattern({file.name.empty() ? fileName : file.name, {}, {}, *placed});
+            return;
+        }
+    }
+    if (int64_t(file.cells.size()) > canvasCellLimit) {
+        showError(tooManyCellsText);
+        return;
+    }
+    if (file.width > canvasSpanLimit || file.height > canvasSpanLimit) {
+        showError(tooWideText);
+        return;
+    }
+    auto board = boardOfPattern(file, fileName);
+    if (!board.ok()) {
+        showError(QString::fromStdString(board.error.description));
+        return;
+    }
+    engine = std::move(*board.value);
+    currentFile.reset();
+    savedFingerprint = fingerprint();
+    pending.reset();
+    fitBoard();
+    persist();
+    message = openedText(engine.name);
+    emit changed();
+}
+
+bool LifeStore::pastePattern(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const auto read = readPastedPattern({bytes.constData(), size_t(bytes.size())});
+    if (!read.ok() && read.error.code == patternNotRecognised) return false;
+    if (!read.ok()) {
+        setMessage(QString::fromStdString(read.error.description));
+        return true;
+    }
+    if (read.value->cells.empty()) return false;
+    const auto rows = rowsOfPattern(*read.value, pendingSide, pendingSide);
+    if (!rows) {
+        setMessage(pasteTooLargeText);
+        return true;
+    }
+    const std::string& name = read.value->name;
+    pattern({name.empty() ? pastedPatternName : name, {}, {}, *rows});
+    return true;
+}
