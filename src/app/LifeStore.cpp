@@ -1,10 +1,9 @@
 #include "LifeStore.h"
 
-#include <QDir>
 #include <QTimer>
 #include <algorithm>
-#include <limits>
 
+#include "AtomicReplace.h"
 #include "CloseDelegate.h"
 #include "FileIO.h"
 #include "LifeDocument.h"
@@ -13,12 +12,10 @@
 
 namespace {
 
-// The application's own files have no size cap: a large infinite canvas legitimately
-// writes an autosave and session record beyond the cap of files the user picks.
-constexpr qint64 ownFileLimit = std::numeric_limits<qint64>::max();
-
+// The application's own files are not held to the cap of files the user picks: a large
+// infinite canvas legitimately writes an autosave and session record beyond it.
 LifeResult<QByteArray> readOwnFile(const QString& path) {
-    return readWholeFile(path, ownFileLimit);
+    return readWholeFile(path, ownFileSizeLimit);
 }
 
 }  // namespace
@@ -27,6 +24,9 @@ LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
     : host_(host), info_(std::move(info)) {
     autosave = sessionFolder(info_) + "/canvas.life.json";
     ensureLibrary();
+    for (const char* name : {"/canvas.life.json", "/session.json", "/patterns.json"}) {
+        removeWriteLeftovers(base() + name);
+    }
     engine.loadPattern(patterns().at(1));
     engine.name = "Default";
     engine.history.clear();
@@ -47,7 +47,8 @@ void LifeStore::setHost(LifeHost* host) {
 void LifeStore::restoreCanvas() {
     const auto bytes = readOwnFile(autosave);
     if (bytes.ok())
-        load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())));
+        load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())),
+             DocumentSource::own);
 }
 
 void LifeStore::restorePreferences() {
@@ -65,8 +66,7 @@ void LifeStore::restoreUserPatterns() {
         userPatterns = parseUserPatterns(*bytes.value).value_or(std::vector<UserPattern>());
     }
     const QString folder = library();
-    for (const QString& name :
-         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+    for (const QString& name : fileNames(folder)) {
         if (!name.endsWith(".pattern.json")) continue;
         const auto bytes = readWholeFile(folder + "/" + name);
         if (!bytes.ok()) continue;

@@ -1,6 +1,5 @@
 // Import and export of portable canvas files, which hold at most 100 × 100 cells.
 #include <algorithm>
-#include <limits>
 
 #include "FileIO.h"
 #include "JsonReader.h"
@@ -54,7 +53,7 @@ void LifeStore::open() {
     const auto path = host_ ? host_->chooseFileToOpen(importTitle) : std::nullopt;
     if (!path) return;
     // Portable files have no byte limit of their own: the size rule below judges them.
-    const auto bytes = readWholeFile(*path, std::numeric_limits<qint64>::max());
+    const auto bytes = readWholeFile(*path, ownFileSizeLimit);
     if (!bytes.ok()) {
         showError(QString::fromStdString(bytes.error.description));
         return;

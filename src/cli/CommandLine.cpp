@@ -1,12 +1,12 @@
 #include "CommandLine.h"
 
-#include <QFile>
 #include <charconv>
 #include <chrono>
 #include <iomanip>
 #include <optional>
 
 #include "FileIO.h"
+#include "FilePath.h"
 #include "LifeDocument.h"
 #include "RuleString.h"
 
@@ -52,16 +52,19 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
     return options;
 }
 
-// Reads and loads a document into a fresh engine, reporting any failure on `err`.
+// Reads and loads a document into a fresh engine, reporting any failure on `err`. The
+// runner reads back whatever it wrote, so documents are held to the limits of the
+// application's own files.
 std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
-    const auto bytes = readWholeFile(QFile::decodeName(file.c_str()));
+    const auto bytes = readWholeFile(decodePath(file), ownFileSizeLimit);
     if (!bytes.ok()) {
         err << file << ": " << bytes.error.description << "\n";
         return std::nullopt;
     }
     LifeEngine engine;
     if (const auto error =
-            load(engine, std::string_view(bytes.value->constData(), bytes.value->size()))) {
+            load(engine, std::string_view(bytes.value->constData(), bytes.value->size()),
+                 DocumentSource::own)) {
         err << file << ": " << error->description << "\n";
         return std::nullopt;
     }
@@ -97,7 +100,7 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.out) return 0;
     const std::string written = document(*engine);
     const auto error =
-        writeFileAtomically(QFile::decodeName(options.out->c_str()),
+        writeFileAtomically(decodePath(*options.out),
                             QByteArray(written.data(), static_cast<qsizetype>(written.size())));
     if (error) {
         err << *options.out << ": " << error->description << "\n";
