@@ -40,6 +40,27 @@ TEST_F(StoreTest, StartUpDoesNotWaitOnSpecialFiles) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+TEST_F(StoreTest, ImportAndExportRefuseSpecialFiles) {
+    const QString fifo = folders.filePath("z fifo.life.json");
+    makeFifo(fifo);
+    LifeStore& s = start();
+    const LifeEngine before = s.engine;
+
+    host.openAnswer = fifo;
+    s.open();
+    EXPECT_EQ(s.sheet, "error");
+    EXPECT_EQ(s.error, "This is not a regular file, so it cannot be opened.");
+    EXPECT_EQ(s.engine, before);
+
+    host.saveAnswer = fifo;
+    s.save();
+    EXPECT_TRUE(s.message.contains("This is not a regular file, so it cannot be replaced."))
+        << s.message.toStdString();
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
 TEST_F(StoreTest, LeftoversOfAKilledAutosaveAreRemovedAtStart) {
     for (const char* name : {"canvas.life.json.Ab12Cd", "session.json.x1Y2z3",
                              "patterns.json.QQQQQQ", "notes.txt", "canvas.life.json.2026-12-13"}) {
