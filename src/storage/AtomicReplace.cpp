@@ -160,11 +160,12 @@ void removeWriteLeftovers(const QString& path) {
     const fs::path file(encodePath(path).toStdString());
     const std::string name = file.filename().string();
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
         std::error_code typeError;
-        if (isTemporaryOf(name, entry.path().filename().string()) &&
-            entry.is_regular_file(typeError)) {
-            fs::remove(entry.path(), typeError);
+        if (isTemporaryOf(name, entry->path().filename().string()) &&
+            entry->is_regular_file(typeError)) {
+            fs::remove(entry->path(), typeError);
         }
     }
 }

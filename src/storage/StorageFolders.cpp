@@ -63,11 +63,14 @@ bool entryExists(const QString& path) {
 
 QStringList fileNames(const QString& folder) {
     QStringList names;
+    // Iterated with error codes throughout: a range-for would throw on a failed step.
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(encodePath(folder).toStdString(), error)) {
+    for (fs::directory_iterator entry(encodePath(folder).toStdString(), error), end;
+         !error && entry != end; entry.increment(error)) {
         std::error_code typeError;
-        if (!entry.is_directory(typeError))
-            names.append(decodePath(entry.path().filename().native()));
+        if (!entry->is_directory(typeError)) {
+            names.append(decodePath(entry->path().filename().native()));
+        }
     }
     return names;
 }
