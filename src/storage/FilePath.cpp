@@ -4,32 +4,40 @@ namespace {
 
 constexpr char16_t escapeBase = 0xDC00;
 
+// The sequences a lead byte can start: its range, the sequence's length, the bits the
+// lead byte carries and the least code point such a sequence may encode.
+struct LeadByte {
+    unsigned char first, last;
+    qsizetype length;
+    unsigned char bits;
+    char32_t minimum;
+};
+constexpr LeadByte leadBytes[] = {
+    {0xC2, 0xDF, 2, 0x1F, 0x80},
+    {0xE0, 0xEF, 3, 0x0F, 0x800},
+    {0xF0, 0xF4, 4, 0x07, 0x10000},
+};
+
 // The length of the valid UTF-8 sequence that starts `bytes`, or 0: overlong forms,
 // surrogates and values beyond U+10FFFF are not valid.
 qsizetype validSequence(QByteArrayView bytes, char32_t& codePoint) {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    qsizetype length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
+    if (byte(0) < 0x80) {
+        codePoint = byte(0);
         return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, codePoint = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, codePoint = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, codePoint = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
     }
-    if (bytes.size() < length) return 0;
-    for (qsizetype i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        codePoint = codePoint << 6 | (byte(i) & 0x3F);
+    for (const LeadByte& lead : leadBytes) {
+        if (byte(0) < lead.first || byte(0) > lead.last) continue;
+        if (bytes.size() < lead.length) return 0;
+        codePoint = byte(0) & lead.bits;
+        for (qsizetype i = 1; i < lead.length; ++i) {
+            if ((byte(i) & 0xC0) != 0x80) return 0;
+            codePoint = codePoint << 6 | (byte(i) & 0x3F);
+        }
+        const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+        return codePoint < lead.minimum || surrogate || codePoint > 0x10FFFF ? 0 : lead.length;
     }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    return codePoint < minimum || surrogate || codePoint > 0x10FFFF ? 0 : length;
+    return 0;
 }
 
 }  // namespace
