@@ -1,5 +1,6 @@
-// Every input must be loaded or refused with an error, never crash or hang; a loaded
-// document, written and loaded again, must give the same board and the same text.
+// Every input must be loaded or refused with an error, never crash or hang, under the
+// limits of imported files and under those of the application's own; a loaded document,
+// written and loaded again, must give the same board and the same text.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,21 +27,21 @@ LifeEngine comparable(LifeEngine engine) {
     return engine;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// Loads the bytes as a document of the given source and, when they load, checks that
+// what is written of them loads back the same under the same limits.
+void checkLoad(std::string_view bytes, DocumentSource source) {
     LifeEngine first;
     const LifeEngine untouched = first;
-    const auto error = load(first, std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto error = load(first, bytes, source);
     if (error) {
         require(knownError(*error), "unexpected kind of error");
         require(first == untouched, "a refused document changed the engine");
-        return 0;
+        return;
     }
 
     const std::string written = document(first);
     LifeEngine second;
-    const auto again = load(second, written);
+    const auto again = load(second, written, source);
     require(!again, "the written document was refused");
     require(comparable(first) == comparable(second),
             "reading the written document gave another board");
@@ -48,5 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(document(second) == written, "writing the board again gave other text");
     require(lifeDocumentsMatch(document(second, KeyOrder::sorted), written),
             "fingerprint does not match");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkLoad(bytes, DocumentSource::imported);
+    checkLoad(bytes, DocumentSource::own);
     return 0;
 }

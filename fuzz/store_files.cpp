@@ -1,12 +1,16 @@
 // The application's small files and texts read from untrusted bytes: preferences, the
 // session record, the user pattern list, pattern files, the information entries, the
 // tour resource and the clipboard text. None may crash or hang, whatever the bytes.
+// File names are bytes too, and must come back unchanged from their text form.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "BundleInfo.h"
 #include "ClipboardText.h"
+#include "FilePath.h"
 #include "Preferences.h"
 #include "SessionRecord.h"
 #include "TourStep.h"
@@ -21,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BundleInfo::parse(bytes);
     parseTour(bytes);
     clipboardRows("life-pattern:" + QString::fromUtf8(bytes));
+    if (encodePath(decodePath(bytes)) != bytes) {
+        std::fprintf(stderr, "store_files: a file name changed on its way through text\n");
+        std::abort();
+    }
     return 0;
 }

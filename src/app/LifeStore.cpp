@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
-#include <limits>
 
+#include "AtomicReplace.h"
 #include "CloseDelegate.h"
 #include "FileIO.h"
 #include "LifeDocument.h"
@@ -16,12 +16,10 @@
 
 namespace {
 
-// The application's own files have no size cap: a large infinite canvas legitimately
-// writes an autosave and session record beyond the cap of files the user picks.
-constexpr qint64 ownFileLimit = std::numeric_limits<qint64>::max();
-
+// The application's own files are not held to the cap of files the user picks: a large
+// infinite canvas legitimately writes an autosave and session record beyond it.
 LifeResult<QByteArray> readOwnFile(const QString& path) {
-    return readWholeFile(path, ownFileLimit);
+    return readWholeFile(path, ownFileSizeLimit);
 }
 
 QString keptText(const QString& path) {
@@ -49,6 +47,9 @@ LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
     : host_(host), info_(std::move(info)) {
     autosave = sessionFolder(info_) + "/canvas.life.json";
     ensureLibrary();
+    for (const char* name : {"/canvas.life.json", "/session.json", "/patterns.json"}) {
+        removeWriteLeftovers(base() + name);
+    }
     engine.loadPattern(patterns().at(1));
     engine.name = "Default";
     engine.history.clear();
@@ -71,7 +72,8 @@ void LifeStore::setHost(LifeHost* host) {
 LifeStore::CanvasRestore LifeStore::restoreCanvas() {
     const auto bytes = readOwnFile(autosave);
     if (bytes.ok() &&
-        !load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size()))))
+        !load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())),
+              DocumentSource::own))
         return {true, {}};
     if (!QFileInfo::exists(autosave)) return {false, {}};
     // The next autosave would replace the only copy of the user's last board.
@@ -93,8 +95,7 @@ void LifeStore::restoreUserPatterns() {
         userPatterns = parseUserPatterns(*bytes.value).value_or(std::vector<UserPattern>());
     }
     const QString folder = library();
-    for (const QString& name :
-         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+    for (const QString& name : fileNames(folder)) {
         if (!name.endsWith(".pattern.json")) continue;
         const auto bytes = readWholeFile(folder + "/" + name);
         if (!bytes.ok()) continue;

@@ -28,8 +28,7 @@ QString fileInUseText(const QString& fileName) {
 
 // Anything at all at the path, a dangling link included, takes the name.
 bool taken(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return entryExists(path);
 }
 
 QByteArray bytesOf(const std::string& text) {
@@ -89,13 +88,15 @@ void LifeStore::loadCanvas() {
 }
 
 void LifeStore::loadFile(const QString& path) {
-    const auto bytes = readWholeFile(path);
+    // The library holds the application's own canvases, which load back whatever their size.
+    const auto bytes = readWholeFile(path, ownFileSizeLimit);
     if (!bytes.ok()) {
         showLoadError(QString::fromStdString(bytes.error.description));
         return;
     }
     if (const auto failure =
-            load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())))) {
+            load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())),
+                 DocumentSource::own)) {
         showLoadError(QString::fromStdString(failure->description));
         return;
     }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <limits>
 
 #include "FileIO.h"
 #include "JsonReader.h"
@@ -91,7 +90,7 @@ void LifeStore::open() {
 void LifeStore::importFile(const QString& path) {
     pause();
     // Portable files have no byte limit of their own: the size rule below judges them.
-    const auto bytes = readWholeFile(path, std::numeric_limits<qint64>::max());
+    const auto bytes = readWholeFile(path, ownFileSizeLimit);
     if (!bytes.ok()) {
         showError(QString::fromStdString(bytes.error.description));
         return;

@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <charconv>
 #include <chrono>
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "FileIO.h"
+#include "FilePath.h"
 #include "LifeDocument.h"
 #include "PatternBoard.h"
 #include "PatternFile.h"
@@ -59,9 +59,10 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
 }
 
 // The board a canvas document or a pattern file describes; a pattern without a name
-// takes the file's base name.
+// takes the file's base name. The runner reads back whatever it wrote, so documents are
+// held to the limits of the application's own files.
 LifeResult<LifeEngine> readBoard(const QString& path) {
-    const auto bytes = readWholeFile(path, qint64(patternByteLimit));
+    const auto bytes = readWholeFile(path, ownFileSizeLimit);
     if (!bytes.ok()) return LifeResult<LifeEngine>::failure(bytes.error);
     const std::string_view text(bytes.value->constData(), size_t(bytes.value->size()));
     if (patternFormat(text)) {
@@ -69,18 +70,15 @@ LifeResult<LifeEngine> readBoard(const QString& path) {
         if (!pattern.ok()) return LifeResult<LifeEngine>::failure(pattern.error);
         return boardOfPattern(*pattern.value, QFileInfo(path).completeBaseName().toStdString());
     }
-    // Documents keep their own, smaller size cap.
-    if (bytes.value->size() > documentSizeLimit) {
-        return LifeResult<LifeEngine>::failure(readWholeFile(path).error);
-    }
     LifeEngine engine;
-    if (const auto error = load(engine, text)) return LifeResult<LifeEngine>::failure(*error);
+    if (const auto error = load(engine, text, DocumentSource::own))
+        return LifeResult<LifeEngine>::failure(*error);
     return LifeResult<LifeEngine>::success(std::move(engine));
 }
 
 // Reads and loads a board into a fresh engine, reporting any failure on `err`.
 std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
-    auto board = readBoard(QFile::decodeName(file.c_str()));
+    auto board = readBoard(decodePath(file));
     if (!board.ok()) {
         err << file << ": " << board.error.description << "\n";
         return std::nullopt;
@@ -93,7 +91,7 @@ int writeBoard(const LifeEngine& engine, const std::string& file, std::ostream& 
     const FileFormat format = formatOfName(file);
     auto written = format == FileFormat::json ? LifeResult<std::string>::success(document(engine))
                                               : writePattern(patternOfBoard(engine), format);
-    auto error = written.ok() ? writeFileAtomically(QFile::decodeName(file.c_str()),
+    auto error = written.ok() ? writeFileAtomically(decodePath(file),
                                                     QByteArray::fromStdString(*written.value))
                               : std::optional(written.error);
     if (!error) return 0;

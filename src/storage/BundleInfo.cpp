@@ -3,10 +3,10 @@
 #include <simdjson.h>
 
 #include <QCoreApplication>
-#include <QFile>
 
-#include "StorageFolders.h"
+#include "FileIO.h"
 #include "JsonReader.h"
+#include "StorageFolders.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ std::optional<QString> stringEntry(simdjson::dom::object& object, std::string_vi
 BundleInfo BundleInfo::parse(QByteArrayView bytes) {
     simdjson::dom::parser parser;
     simdjson::dom::object object;
-    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object)) return {};
+    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object))
+        return {};
     return {stringEntry(object, "LifeQASessionDirectory"),
             stringEntry(object, "LifeQADataDirectory"), stringEntry(object, "LifeQATitle")};
 }
@@ -31,8 +32,7 @@ BundleInfo BundleInfo::installed() {
     const QString folder = QCoreApplication::applicationDirPath();
     for (const QString& path :
          {folder + "/Info.json", folder + "/../share/" + applicationId + "/Info.json"}) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) return parse(file.readAll());
+        if (const auto bytes = readWholeFile(path); bytes.ok()) return parse(*bytes.value);
     }
     return {};
 }

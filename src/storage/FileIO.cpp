@@ -1,74 +1,60 @@
 #include "FileIO.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
+
+#include "AtomicReplace.h"
+#include "FileDescriptor.h"
+#include "FilePath.h"
 
 namespace {
 
 // The size cap has no system text of its own, and an empty one would leave the user
 // looking at a blank error.
 constexpr char fileTooLargeDescription[] = "This file is too large to open.";
-constexpr char fileErrorDomain[] = "File";
+constexpr char notRegularDescription[] = "This is not a regular file, so it cannot be opened.";
 
-LifeError fileError(int code, const QString& description) {
-    return {fileErrorDomain, code, description.toStdString()};
+using Bytes = LifeResult<QByteArray>;
+
+Bytes systemFailure(int code) {
+    return Bytes::failure({"File", code, std::error_code(code, std::system_category()).message()});
 }
 
-LifeError tooLarge() {
-    return {"Life", 2, fileTooLargeDescription};
-}
-
-std::optional<LifeError> createParentFolder(const QString& path) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    std::error_code error;
-    std::filesystem::create_directories(folder.constData(), error);
-    if (!error) return std::nullopt;
-    return fileError(QFileDevice::OpenError, QString::fromStdString(error.message()));
+Bytes tooLarge() {
+    return Bytes::failure({"Life", 2, fileTooLargeDescription});
 }
 
 }  // namespace
 
 LifeResult<QByteArray> readWholeFile(const QString& path, qint64 limit) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return LifeResult<QByteArray>::failure(fileError(file.error(), file.errorString()));
-    }
-    if (file.size() > limit) return LifeResult<QByteArray>::failure(tooLarge());
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+    const FileDescriptor fd(
+        ::open(encodePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) return systemFailure(errno);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0) return systemFailure(errno);
+    if (!S_ISREG(info.st_mode)) return Bytes::failure({"File", 0, notRegularDescription});
+    if (info.st_size > limit) return tooLarge();
 
-    // Devices and files that grow while we read report no reliable size, so the cap is
-    // enforced again on the bytes actually read.
+    // A file that grows while it is read is held to the cap by the bytes actually read.
     QByteArray bytes;
-    bytes.reserve(file.size());
+    bytes.reserve(info.st_size);
     char buffer[1 << 16];
     for (;;) {
-        const qint64 count = file.read(buffer, sizeof buffer);
-        if (count < 0) {
-            return LifeResult<QByteArray>::failure(fileError(file.error(), file.errorString()));
-        }
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return systemFailure(errno);
         if (count == 0) break;
-        if (bytes.size() + count > limit) return LifeResult<QByteArray>::failure(tooLarge());
+        if (bytes.size() + count > limit) return tooLarge();
         bytes.append(buffer, count);
     }
-    return LifeResult<QByteArray>::success(std::move(bytes));
+    return Bytes::success(std::move(bytes));
 }
 
 std::optional<LifeError> writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    if (auto error = createParentFolder(path)) return error;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fileError(file.error(), file.errorString());
-
-    // commit() alone can report success after a short write or a failed flush, so each
-    // step is checked and the temporary file dropped before anything replaces the target.
-    const bool written =
-        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written) {
-        const LifeError error = fileError(file.error(), file.errorString());
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return fileError(file.error(), file.errorString());
-    return std::nullopt;
+    return replaceFile(path, bytes, Sync::toDisk);
 }

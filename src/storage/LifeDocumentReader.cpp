@@ -104,7 +104,8 @@ struct GridValue {
 struct CellList {
     CellCollector cells;
     int64_t count = 0;
-    bool valid = true;  // every entry is two integers within ±1,000,000,000
+    bool valid = true;        // every entry is two integers
+    bool withinLimit = true;  // and each of them within ±1,000,000,000
 };
 
 struct RuleValues {
@@ -218,7 +219,8 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, CellLi
             if (!readInteger(coordinate, number)) {
                 return typeMismatch("an integer", "a coordinate of " + quoted(key), coordinate);
             }
-            out.valid = out.valid && number >= -coordinateLimit && number <= coordinateLimit;
+            out.withinLimit =
+                out.withinLimit && number >= -coordinateLimit && number <= coordinateLimit;
             if (count < 2) cell[count] = number;
             ++count;
         }
@@ -306,7 +308,15 @@ bool sideInRange(int64_t side) {
     return side >= sideMinimum && side <= sideLimit;
 }
 
-LifeResult<BoardShape> validate(const DecodedDocument& d) {
+// Whether the list may stand: its entries' shape always matters, the limits only for
+// documents from elsewhere.
+bool listFits(const std::optional<CellList>& list, DocumentSource source, int64_t countLimit) {
+    if (!list) return true;
+    if (source == DocumentSource::own) return list->valid;
+    return list->valid && list->withinLimit && list->count <= countLimit;
+}
+
+LifeResult<BoardShape> validate(const DecodedDocument& d, DocumentSource source) {
     using Result = LifeResult<BoardShape>;
     const bool cellsFit = sideInRange(d.rows) && sideInRange(d.cols) &&
                           d.grid.hasShape(d.rows, d.cols) &&
@@ -324,8 +334,8 @@ LifeResult<BoardShape> validate(const DecodedDocument& d) {
                           shape.survivalMax <= ruleLimit && shape.birthCount >= 0 &&
                           shape.birthCount <= ruleLimit && (shape.borders || shape.birthCount != 0);
     const bool coordinatesFit =
-        (!d.liveCells || (d.liveCells->count <= liveCellLimit && d.liveCells->valid)) &&
-        (!d.generationZeroCells || d.generationZeroCells->valid);
+        listFits(d.liveCells, source, liveCellLimit) &&
+        listFits(d.generationZeroCells, source, std::numeric_limits<int64_t>::max());
     if (!rulesFit || !coordinatesFit) return Result::failure(lifeError(3, rulesDescription));
 
     shape.width = d.nativeCols.value_or(d.cols);
@@ -381,13 +391,13 @@ LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
 
 }  // namespace
 
-std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes) {
+std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes, DocumentSource source) {
     simdjson::dom::parser parser;
     const auto root = parseJson(parser, bytes);
     if (!root.ok()) return root.error;
     const auto decoded = decode(*root.value);
     if (!decoded.ok()) return decoded.error;
-    const auto shape = validate(*decoded.value);
+    const auto shape = validate(*decoded.value, source);
     if (!shape.ok()) return shape.error;
     engine = build(*decoded.value, *shape.value);
     return std::nullopt;

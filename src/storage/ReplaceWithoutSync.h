@@ -11,7 +11,6 @@
 
 #include "LifeError.h"
 
-// Writes `bytes` to a fresh temporary file beside `path`, creating the folder first,
-// and renames it over `path`. On any failure the temporary file is removed, `path` is
-// unchanged and the error carries the system's description.
+// Replaces the file at `path` with `bytes` as replaceFile() does, without waiting for
+// the disk.
 std::optional<LifeError> replaceFileWithoutSync(const QString& path, const QByteArray& bytes);

@@ -2,25 +2,33 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <filesystem>
+
+#include "FilePath.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // An environment variable that is set to a non-empty value: an empty one would
-// silently mean the current working folder.
+// silently mean the current working folder. Taken as the bytes it holds.
 std::optional<QString> environmentPath(const char* name) {
-    const QString value = qEnvironmentVariable(name);
+    const QByteArray value = qgetenv(name);
     if (value.isEmpty()) return {};
-    return value;
+    return decodePath(value);
+}
+
+QString homeFolder() {
+    return environmentPath("HOME").value_or(QDir::homePath());
 }
 
 QString dataHome() {
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString xdg = environmentPath("XDG_DATA_HOME").value_or(QString());
     // Relative values are to be ignored, as the base-directory rules say.
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
-    return QDir::homePath() + "/.local/share";
+    return homeFolder() + "/.local/share";
 }
 
 bool keptInFileBase(char32_t c) {
@@ -38,16 +46,37 @@ QString sessionFolder(const BundleInfo& info) {
 QString libraryFolder(const BundleInfo& info) {
     if (auto path = environmentPath("LIFE_DATA_DIR")) return *path;
     if (info.dataDirectory) return *info.dataDirectory;
-    return QDir::homePath() + "/Diveved Canvases";
+    return homeFolder() + "/Diveved Canvases";
 }
 
 void ensureFolder(const QString& folder) {
-    if (QFileInfo::exists(folder)) return;
-    QDir().mkpath(folder);
+    const fs::path path(encodePath(folder).toStdString());
+    std::error_code error;
+    if (fs::exists(path, error)) return;
+    fs::create_directories(path, error);
+}
+
+bool entryExists(const QString& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(encodePath(path).toStdString(), error));
+}
+
+QStringList fileNames(const QString& folder) {
+    QStringList names;
+    // Iterated with error codes throughout: a range-for would throw on a failed step.
+    std::error_code error;
+    for (fs::directory_iterator entry(encodePath(folder).toStdString(), error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code typeError;
+        if (!entry->is_directory(typeError)) {
+            names.append(decodePath(entry->path().filename().native()));
+        }
+    }
+    return names;
 }
 
 QStringList savedCanvasFiles(const QString& folder) {
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList names = fileNames(folder);
     names.removeIf([](const QString& name) { return !name.endsWith(".life.json"); });
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -56,8 +85,9 @@ QStringList savedCanvasFiles(const QString& folder) {
         const int order = collator.compare(a, b);
         return order != 0 ? order < 0 : a < b;
     });
+    const QString prefix = folder.endsWith('/') ? folder : folder + '/';
     QStringList paths;
-    for (const QString& name : names) paths.append(QDir(folder).filePath(name));
+    for (const QString& name : names) paths.append(prefix + name);
     return paths;
 }
 

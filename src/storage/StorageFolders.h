@@ -1,6 +1,7 @@
 // Where the application keeps its files: the session folder (autosave, session record,
 // pattern list) and the canvas library (saved canvases, pattern files, preferences).
 // Both resolve the environment first, then the information entries, then a default.
+// Paths are in decodePath's form, so folders and files whose names are not UTF-8 work.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,13 @@ QString libraryFolder(const BundleInfo& info);
 
 // Creates `folder` with its parents when nothing exists at its path; errors are ignored.
 void ensureFolder(const QString& folder);
+
+// Whether anything at all is at `path`, a dangling link included.
+bool entryExists(const QString& path);
+
+// The names of the entries in `folder` that are not folders, hidden ones included, in
+// the order the system lists them; empty when the folder cannot be listed.
+QStringList fileNames(const QString& folder);
 
 // The saved canvases (".life.json") in `folder`, hidden ones included, sorted by file
 // name case-insensitively in the user's locale; empty when the folder cannot be listed.

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <functional>
@@ -130,16 +132,16 @@ TEST_F(StoreTest, LoadingAFile) {
     write(libraryFile("Board.life.json"), QByteArray::fromStdString(document(board)));
     write(libraryFile("Invalid.life.json"),
           R"({"rows":3,"cols":3,"grid":[[0,0,0],[0,0,0],[0,0,0]]})");
-    write(libraryFile("Huge.life.json"), QByteArray(17'000'000, ' '));
+    ASSERT_EQ(mkfifo(QFile::encodeName(libraryFile("z fifo.life.json")).constData(), 0600), 0);
 
     struct Case {
         const char* file;
         QString error;
     };
     const Case cases[] = {
-        {"Huge.life.json", "This file is too large to open."},
         {"Invalid.life.json", "This file has invalid board dimensions or cell data."},
         {"Missing.life.json", "No such file or directory"},
+        {"z fifo.life.json", "This is not a regular file, so it cannot be opened."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -168,6 +170,34 @@ TEST_F(StoreTest, LoadingAFile) {
     EXPECT_EQ(host.view.fits, (std::vector<std::pair<bool, bool>>{{true, false}}));
     EXPECT_EQ(s.message, message);
     EXPECT_EQ(read(s.autosave), read(libraryFile("Board.life.json")));
+}
+
+// The library holds what the application wrote, and that loads back: beyond the byte
+// cap, the cell count and the coordinate limit that guard imported files.
+TEST_F(StoreTest, LibraryCanvasesLoadBeyondTheImportLimits) {
+    LifeEngine huge;
+    huge.name = std::string(16'000'000, 'x');
+    huge.set(5, 5, true);
+    LifeEngine far;
+    far.set(-3'000'000'000, 7'000'000'000, true);
+    far.set(0, 0, true);
+    LifeEngine crowded;
+    for (int64_t i = 0; i < 1'000'001; ++i) crowded.set(i % 2000 * 2, i / 2000 * 2, true);
+
+    for (const LifeEngine* board : {&huge, &far, &crowded}) {
+        const QByteArray bytes = QByteArray::fromStdString(document(*board));
+        write(libraryFile("Board.life.json"), bytes);
+        LifeStore& s = start();
+        s.loadCanvas();
+        s.loadFile(libraryFile("Board.life.json"));
+        EXPECT_EQ(s.error, "");
+        EXPECT_EQ(s.engine.live(), board->live());
+        EXPECT_EQ(s.engine.name, board->name);
+        EXPECT_FALSE(s.sheet);
+
+        // The autosave it then wrote is restored at the next start.
+        EXPECT_EQ(start().engine.live(), board->live());
+    }
 }
 
 TEST_F(StoreTest, SavePatternNeedsASelection) {

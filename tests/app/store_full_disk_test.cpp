@@ -37,21 +37,36 @@ TEST_F(StoreTest, FullDiskKeepsThePreviousAutosaveAndSaysWhy) {
         GTEST_SKIP() << "cannot mount a tiny tmpfs: " << std::strerror(errno);
     }
     qputenv("LIFE_SESSION_DIR", (mountPoint + "/session").toUtf8());
+    qputenv("LIFE_DATA_DIR", (mountPoint + "/library").toUtf8());
     LifeStore& s = start();
+    s.changeEngine([](LifeEngine& engine) {
+        for (int64_t y = 0; y < engine.rows; y += 2) {
+            for (int64_t x = 0; x < engine.cols; x += 2) engine.set(x, y, true);
+        }
+    });
     s.step();
     ASSERT_EQ(s.message, "Advanced one generation.");
     const QByteArray canvas = read(s.autosave);
+    ASSERT_GT(canvas.size(), 3 * 8192);
     const QByteArray record = read(mountPoint + "/session/session.json");
 
     fill(mountPoint + "/filler");
+    // Two pages of room, so that the disk fills in the middle of a write.
+    QFile filler(mountPoint + "/filler");
+    ASSERT_TRUE(filler.resize(filler.size() - 8192));
     s.step();
-    EXPECT_TRUE(s.message.startsWith("Could not autosave: ")) << s.message.toStdString();
-    EXPECT_GT(s.message.size(), QString("Could not autosave: ").size());
+    EXPECT_EQ(s.message, "Could not autosave: No space left on device");
     EXPECT_EQ(read(s.autosave), canvas);
     EXPECT_EQ(read(mountPoint + "/session/session.json"), record);
     EXPECT_EQ(QDir(mountPoint + "/session").entryList(QDir::Files | QDir::Hidden),
               QStringList({"canvas.life.json", "session.json"}))
         << "no temporary file is left behind";
+
+    s.saveCanvas();
+    s.setEntry("Mine");
+    s.writeCanvas(false);
+    EXPECT_EQ(s.error, "No space left on device");
+    EXPECT_FALSE(QFile::exists(mountPoint + "/library/Mine.life.json"));
 
     // Once there is room again, the next change saves.
     QFile::remove(mountPoint + "/filler");

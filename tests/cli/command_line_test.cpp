@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -125,6 +127,50 @@ TEST_F(CommandLineTest, FailuresExitWithTwoAndTheDescription) {
         EXPECT_EQ(outcome.status, 2);
         EXPECT_NE(outcome.err.find(c.description), std::string::npos) << outcome.err;
     }
+}
+
+// `run` reads back whatever `run --out` wrote, beyond the limits of imported files.
+TEST_F(CommandLineTest, RunReadsBackWhatItWrote) {
+    LifeEngine far;
+    far.configureBorders(false, 160, 100);
+    for (int64_t x = 0; x < 3; ++x) far.set(4'000'000'000 + x, -9'000'000'000, true);
+    LifeEngine huge = blinker();
+    huge.name = std::string(16'000'000, 'x');
+
+    for (const LifeEngine* board : {&far, &huge}) {
+        const std::string first = save("first.life.json", *board);
+        const Outcome written =
+            runCli({"run", first, "--generations", "1", "--out", path("second.life.json")});
+        ASSERT_EQ(written.status, 0) << written.err;
+        const Outcome again = runCli({"run", path("second.life.json"), "--generations", "1"});
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_TRUE(again.out.starts_with("generation 2 population 3 ")) << again.out;
+    }
+}
+
+TEST_F(CommandLineTest, NamesThatAreNotUtf8AreKeptAsGiven) {
+    const std::string bad = dir.path().toStdString() + "/bad\xff.json";
+    const Outcome written =
+        runCli({"run", save("blinker.life.json", blinker()), "--generations", "0", "--out", bad});
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(::access(bad.c_str(), F_OK), 0);
+
+    const Outcome info = runCli({"info", bad});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_TRUE(info.out.starts_with("board finite 7")) << info.out;
+    ::unlink(bad.c_str());  // QTemporaryDir cannot name it
+}
+
+TEST_F(CommandLineTest, OutputOntoASpecialFileIsRefused) {
+    const std::string fifo = path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Outcome outcome =
+        runCli({"run", save("good.json", blinker()), "--generations", "1", "--out", fifo});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, fifo + ": This is not a regular file, so it cannot be replaced.\n");
+    struct stat info;
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(CommandLineTest, UsageErrorsPrintUsageAndExitWith64) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
@@ -83,6 +84,36 @@ TEST(DocumentRoundTripTest, CanvasesBeyondTheWrittenGridReadBackExactly) {
     farApart.set(1'000'000'000, -1'000'000'000, true);
 
     for (const LifeEngine* engine : {&partlyBeyond, &wide, &farApart}) expectRoundTrip(*engine);
+}
+
+// What the application wrote loads back as its own, beyond the limits that guard files
+// from elsewhere: every 64-bit cell of the plane, and any number of cells.
+TEST(DocumentRoundTripTest, OwnDocumentsBeyondTheImportLimitsReadBack) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min = std::numeric_limits<int64_t>::min();
+    LifeEngine planeEdges;
+    planeEdges.set(1'000'000'001, 0, true);
+    planeEdges.set(min, max, true);
+    planeEdges.set(max, min, true);
+    planeEdges.rememberSeed();
+    planeEdges.set(0, -1'000'000'001, true);
+
+    LifeEngine crowded;
+    for (int64_t i = 0; i < 1'000'001; ++i) crowded.set(i % 2000 * 2, i / 2000 * 2, true);
+
+    for (const LifeEngine* engine : {&planeEdges, &crowded}) {
+        const std::string written = document(*engine);
+        LifeEngine imported;
+        const auto refusal = load(imported, written);
+        ASSERT_NE(refusal, std::nullopt);
+        EXPECT_EQ(refusal->code, 3);
+
+        LifeEngine own;
+        const auto error = load(own, written, DocumentSource::own);
+        ASSERT_EQ(error, std::nullopt) << error->description;
+        expectSameBoard(own, *engine);
+        EXPECT_EQ(document(own), written);
+    }
 }
 
 }  // namespace

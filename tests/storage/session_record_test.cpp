@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FilePath.h"
 #include "SessionRecord.h"
 
 TEST(SessionRecordTest, ReadsObjectsOfStringsOnly) {
@@ -29,4 +30,12 @@ TEST(SessionRecordTest, RoundTripsADocumentHeldAsText) {
     const SessionRecord record{R"({"grid":[[0,1]],"name":"Ünïcode \"quoted\"\n"})",
                                "/tmp/Spirals.life.json"};
     EXPECT_EQ(parseSessionRecord(sessionRecordJson(record)), record);
+}
+
+TEST(SessionRecordTest, KeepsTheBytesOfAPathThatIsNotUtf8) {
+    const SessionRecord record{"{}", decodePath("/tmp/odd \xff\xe9 name.life.json")};
+    const QByteArray json = sessionRecordJson(record);
+    EXPECT_TRUE(json.contains("\"file\":\"/tmp/odd \uFFFD\uFFFD name.life.json\""))
+        << json.toStdString();
+    EXPECT_EQ(parseSessionRecord(json), record);
 }
