@@ -1,15 +1,18 @@
 #include "LifeStore.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "AtomicReplace.h"
 #include "CloseDelegate.h"
 #include "FileIO.h"
+#include "FilePath.h"
 #include "LifeDocument.h"
 #include "SessionRecord.h"
 #include "StorageFolders.h"
@@ -26,6 +29,13 @@ QString keptText(const QString& path) {
     return "The last autosave could not be restored. It is kept as “" + path + "”.";
 }
 
+// Whether anything, a dangling link included, has this name. Names go to the system as
+// the bytes they came from, which need not be UTF-8.
+bool pathTaken(const QString& path) {
+    struct stat info;
+    return ::lstat(encodePath(path).constData(), &info) == 0;
+}
+
 // Beside `path`, a free name that tells when the file was set aside: "canvas.life.json"
 // becomes "canvas-2026-12-13-035507.life.json", then "…-035507-2.life.json" and so on.
 QString datedName(const QString& path) {
@@ -36,7 +46,7 @@ QString datedName(const QString& path) {
         file.path() + "/" + stem + "-" +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString candidate = dated + "." + suffix;
-    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+    for (int n = 2; pathTaken(candidate); ++n)
         candidate = dated + "-" + QString::number(n) + "." + suffix;
     return candidate;
 }
@@ -75,7 +85,7 @@ LifeStore::CanvasRestore LifeStore::restoreCanvas() {
         !load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())),
               DocumentSource::own))
         return {true, {}};
-    if (!QFileInfo::exists(autosave)) return {false, {}};
+    if (!pathTaken(autosave)) return {false, {}};
     // The next autosave would replace the only copy of the user's last board.
     return {false, keepAside(autosave)};
 }
@@ -123,10 +133,9 @@ void LifeStore::restoreSessionRecord(bool canvasRestored) {
 
 QString LifeStore::keepAside(const QString& path) {
     const QString kept = datedName(path);
-    QFile file(path);
-    if (!file.rename(kept))
+    if (std::rename(encodePath(path).constData(), encodePath(kept).constData()) != 0)
         return failureText(QStringLiteral("restore the last autosave or move it aside"),
-                           file.errorString());
+                           QString::fromLocal8Bit(std::strerror(errno)));
     return keptText(kept);
 }
 
