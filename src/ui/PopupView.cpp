@@ -1,53 +1,49 @@
 #include "PopupView.h"
 
-#include <QFileInfo>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
+#include <memory>
 
-#include "LifeStore.h"
+#include "BordersDialog.h"
+#include "ErrorDialog.h"
+#include "ExportDialog.h"
+#include "LoadDialog.h"
+#include "OverwriteDialog.h"
 #include "PanelStyle.h"
+#include "RulesDialog.h"
+#include "SaveDialog.h"
 #include "ThemeColors.h"
 #include "TourAnchors.h"
+#include "TourDialog.h"
+#include "UnsavedChangesDialog.h"
 
 namespace {
 constexpr int padding = 28;
-constexpr int spacing = 18;
-constexpr int fieldWidth = 90;
-constexpr int loadListHeight = 280;
 constexpr double scrimOpacity = 0.3;
 constexpr double panelCorner = 12;
 
-// The command key's name in tour texts.
-constexpr auto commandKeyPlaceholder = "{MOD}";
-constexpr auto commandKeyName = "Ctrl";
-
-constexpr auto tourCaption = "GUIDED TOUR · %1 / %2";
-constexpr auto saveCanvasTitle = "Save Canvas";
-constexpr auto savePatternTitle = "Save to Pattern Library";
-constexpr auto namePlaceholder = "Name";
-constexpr auto overwriteTitle = "Save changes to %1?";
-constexpr auto overwriteText = "Overwrite the saved canvas or give this version a new name.";
-constexpr auto loadTitle = "Load Canvas";
-constexpr auto noCanvases = "No saved canvases yet.";
-constexpr auto canvasSuffix = ".life.json";
-constexpr auto unsavedTitle = "Save your canvas changes?";
-constexpr auto unsavedText = "Your current canvas has unsaved changes.";
-constexpr auto rulesTitle = "Edit Rules";
-constexpr auto rulesHelp = "Neighbor counts are 0–8. Birth at zero requires a finite canvas.";
-constexpr auto bordersTitle = "Specify Chart Size";
-constexpr auto bordersHelp = "Choose 5–512. Cells outside the new borders are removed; Undo restores them.";
-constexpr auto exportTitle = "Canvas is too large";
-constexpr auto exportText =
-    "Portable files support up to 100 × 100. Please choose a smaller canvas or select a region up to "
-    "100 × 100. Save Canvas keeps the entire infinite canvas locally.";
-constexpr auto errorTitle = "Could not complete action";
+// The dialog that shows `sheet`; none for a sheet that no dialog shows, which leaves the
+// frame alone.
+std::unique_ptr<DialogContent> dialogFor(const QString& sheet, LifeStore& store) {
+    if (sheet == u"tour") return std::make_unique<TourDialog>(store);
+    if (sheet == u"save") return std::make_unique<SaveDialog>(store, SaveDialog::Target::canvas);
+    if (sheet == u"pattern")
+        return std::make_unique<SaveDialog>(store, SaveDialog::Target::pattern);
+    if (sheet == u"overwrite") return std::make_unique<OverwriteDialog>(store);
+    if (sheet == u"load") return std::make_unique<LoadDialog>(store);
+    if (sheet == u"close" || sheet == u"replace")
+        return std::make_unique<UnsavedChangesDialog>(store);
+    if (sheet == u"rules") return std::make_unique<RulesDialog>(store);
+    if (sheet == u"borders") return std::make_unique<BordersDialog>(store);
+    if (sheet == u"export") return std::make_unique<ExportDialog>(store);
+    if (sheet == u"error") return std::make_unique<ErrorDialog>(store);
+    return nullptr;
+}
 
 QColor errorColor(bool dark) {
     return dark ? QColor(255, 105, 97) : QColor(215, 0, 21);
@@ -68,20 +64,6 @@ QString fieldStyle(const Palette& palette) {
         .arg(outline.blue())
         .arg(outline.alphaF());
 }
-
-// A single-line field bound to one of the store's text fields.
-QLineEdit* boundField(LifeStore& store, QString LifeStore::*field, void (LifeStore::*setter)(const QString&)) {
-    auto* edit = new QLineEdit;
-    edit->setText(store.*field);
-    QObject::connect(edit, &QLineEdit::textEdited, &store, [&store, setter](const QString& text) {
-        (store.*setter)(text);
-    });
-    return edit;
-}
-
-void syncField(QLineEdit* edit, const QString& value) {
-    if (edit->text() != value) edit->setText(value);
-}
 }  // namespace
 
 PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& board, QWidget* parent)
@@ -90,33 +72,29 @@ PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& boar
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("dialog"));
     panel_->setFixedWidth(panelWidth);
-    auto* outer = new QVBoxLayout(panel_);
-    outer->setContentsMargins(padding, padding, padding, padding);
-    outer->setSpacing(spacing);
-    content_ = new QVBoxLayout;
-    content_->setSpacing(spacing);
-    outer->addLayout(content_);
+    frame_ = new QVBoxLayout(panel_);
+    frame_->setContentsMargins(padding, padding, padding, padding);
+    frame_->setSpacing(DialogContent::spacing);
     errorLine_ = new QLabel(panel_);
     errorLine_->setWordWrap(true);
     errorLine_->setFont(panelFont(10));
-    outer->addWidget(errorLine_);
+    frame_->addWidget(errorLine_);
     hide();
 }
 
 void PopupView::refresh() {
     if (!store_.sheet) {
         if (!built_) return;
-        build({});
+        build();
         hide();
         board_.setFocus(Qt::OtherFocusReason);
         // The error belongs to the dialog that went away, not to the next one.
         if (!store_.error.isEmpty()) store_.setError({});
         return;
     }
-    const QString sheet = *store_.sheet;
-    if (built_ != sheet || (sheet == QLatin1String("load") && store_.savedFiles() != builtFiles_)) build(sheet);
+    if (built_ != store_.sheet || (dialog_ && !dialog_->isCurrent())) build();
     applyTheme();
-    if (update_) update_();
+    if (dialog_) dialog_->refresh();
     errorLine_->setText(store_.error);
     errorLine_->setVisible(!store_.error.isEmpty());
     setGeometry(parentWidget()->rect());
@@ -134,228 +112,24 @@ void PopupView::refresh() {
     }
 }
 
-void PopupView::build(const QString& sheet) {
-    // A button of the old content may be the one being clicked: it is detached now
-    // and deleted once its click is over.
-    const auto discard = [](QWidget* widget) {
-        widget->hide();
-        widget->setParent(nullptr);
-        widget->deleteLater();
-    };
-    while (QLayoutItem* item = content_->takeAt(0)) {
-        if (item->widget()) discard(item->widget());
-        if (item->layout()) {
-            while (QLayoutItem* inner = item->layout()->takeAt(0)) {
-                if (inner->widget()) discard(inner->widget());
-                delete inner;
-            }
-        }
-        delete item;
+void PopupView::build() {
+    if (dialog_) {
+        // A button of the old dialog may be the one being clicked: the dialog is
+        // detached now and deleted once its click is over.
+        dialog_->hide();
+        dialog_->setParent(nullptr);
+        dialog_->deleteLater();
+        dialog_ = nullptr;
     }
-    default_ = nullptr;
-    update_ = nullptr;
-    builtFiles_.clear();
-    built_ = sheet.isNull() ? std::nullopt : std::optional<QString>(sheet);
-    if (sheet.isNull()) return;
+    built_ = store_.sheet;
+    if (!built_) return;
     // Showing the panel again shows the new controls at once, not at the next event.
     panel_->hide();
-    if (sheet == QLatin1String("tour")) buildTour();
-    else if (sheet == QLatin1String("save")) buildSave(false);
-    else if (sheet == QLatin1String("pattern")) buildSave(true);
-    else if (sheet == QLatin1String("overwrite")) buildOverwrite();
-    else if (sheet == QLatin1String("load")) buildLoad();
-    else if (sheet == QLatin1String("close") || sheet == QLatin1String("replace")) buildUnsavedChanges();
-    else if (sheet == QLatin1String("rules")) buildRules();
-    else if (sheet == QLatin1String("borders")) buildBorders();
-    else if (sheet == QLatin1String("export")) buildExport();
-    else if (sheet == QLatin1String("error")) buildError();
+    if (auto made = dialogFor(*built_, store_)) {
+        dialog_ = made.get();
+        frame_->insertWidget(0, made.release());  // above the error line; the panel owns it
+    }
     panel_->show();
-}
-
-QLabel* PopupView::addTitle(const QString& text) {
-    auto* title = panelLabel(text, panelFont(17, QFont::Bold));
-    title->setWordWrap(true);
-    content_->addWidget(title);
-    return title;
-}
-
-QLabel* PopupView::addText(const QString& text, bool secondary) {
-    auto* label = panelLabel(text, panelFont(secondary ? 10 : 13), secondary);
-    label->setWordWrap(true);
-    content_->addWidget(label);
-    return label;
-}
-
-QPushButton* PopupView::button(const QString& text, std::function<void()> action) {
-    auto* result = new QPushButton(text);
-    result->setAutoDefault(false);
-    connect(result, &QPushButton::clicked, this, std::move(action));
-    return result;
-}
-
-void PopupView::addButtons(std::initializer_list<QPushButton*> buttons, QPushButton* leading) {
-    auto* row = new QHBoxLayout;
-    if (leading) row->addWidget(leading);
-    row->addStretch();
-    for (QPushButton* b : buttons) row->addWidget(b);
-    content_->addLayout(row);
-}
-
-void PopupView::buildTour() {
-    auto* caption = addText({}, true);
-    auto* title = addTitle({});
-    auto* body = panelLabel({}, panelFont(13));
-    body->setWordWrap(true);
-    body->setTextFormat(Qt::RichText);
-    content_->addWidget(body);
-    auto* skip = button(QStringLiteral("Skip"), [this] { store_.finishTour(); });
-    auto* back = button(QStringLiteral("Back"), [this] { store_.previousTourStep(); });
-    auto* next = button({}, [this] {
-        if (store_.tourIndex + 1 >= static_cast<int64_t>(store_.tour.size())) store_.finishTour();
-        else store_.nextTourStep();
-    });
-    next->setDefault(true);
-    default_ = next;
-    addButtons({back, next}, skip);
-    update_ = [this, caption, title, body, back, next] {
-        const auto count = static_cast<int64_t>(store_.tour.size());
-        const int64_t index = std::clamp<int64_t>(store_.tourIndex, 0, std::max<int64_t>(count - 1, 0));
-        caption->setText(QString::fromUtf8(tourCaption).arg(index + 1).arg(count));
-        if (count == 0) return;
-        const TourStep& step = store_.tour[static_cast<size_t>(index)];
-        title->setText(step.title);
-        QString text = step.text;
-        text.replace(QLatin1String(commandKeyPlaceholder), QLatin1String(commandKeyName));
-        // Five points between lines, as the tour texts are written to be read slowly.
-        body->setText(QStringLiteral("<p style=\"-qt-line-height-type: line-distance; line-height: 5px;\">%1</p>")
-                          .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
-        back->setEnabled(index > 0);
-        next->setText(index + 1 >= count ? QStringLiteral("Finish") : QStringLiteral("Next"));
-    };
-}
-
-void PopupView::buildSave(bool pattern) {
-    addTitle(pattern ? savePatternTitle : saveCanvasTitle);
-    auto* name = boundField(store_, &LifeStore::entry, &LifeStore::setEntry);
-    name->setPlaceholderText(namePlaceholder);
-    content_->addWidget(name);
-    auto* save = button(QStringLiteral("Save"), [this, pattern] {
-        if (pattern) store_.storePattern();
-        else store_.writeCanvas(false);
-    });
-    save->setDefault(true);
-    default_ = save;
-    addButtons({button(QStringLiteral("Cancel"), [this] { store_.cancelSave(); }), save});
-    update_ = [this, name] { syncField(name, store_.entry); };
-}
-
-void PopupView::buildOverwrite() {
-    auto* title = addTitle({});
-    addText(overwriteText);
-    addButtons({button(QStringLiteral("Cancel"), [this] { store_.cancelSave(); }),
-                button(QStringLiteral("Save as New Canvas"), [this] { store_.setSheet(QStringLiteral("save")); }),
-                button(QStringLiteral("Save to Same Canvas"), [this] { store_.writeCanvas(true); })});
-    update_ = [this, title] {
-        title->setText(QString::fromUtf8(overwriteTitle).arg(QString::fromStdString(store_.engine.name)));
-    };
-}
-
-void PopupView::buildLoad() {
-    addTitle(loadTitle);
-    builtFiles_ = store_.savedFiles();
-    if (builtFiles_.isEmpty()) {
-        addText(noCanvases);
-    } else {
-        auto* list = new QWidget;
-        auto* rows = new QVBoxLayout(list);
-        rows->setContentsMargins(0, 0, 0, 0);
-        for (const QString& path : std::as_const(builtFiles_)) {
-            QString label = QFileInfo(path).fileName();
-            label.chop(static_cast<qsizetype>(qstrlen(canvasSuffix)));
-            rows->addWidget(button(label, [this, path] { store_.chooseCanvas(path); }));
-        }
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(list);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // As tall as its canvases up to a limit; a short list shows no scroll bar, which
-        // would be squashed to its arrows.
-        scroll->setFixedHeight(std::min(loadListHeight, list->sizeHint().height() + 2));
-        content_->addWidget(scroll);
-    }
-    addButtons({button(QStringLiteral("Cancel"), [this] { store_.dismissSheet(); })});
-}
-
-void PopupView::buildUnsavedChanges() {
-    addTitle(unsavedTitle);
-    addText(unsavedText);
-    auto* save = button(QStringLiteral("Save"), [this] { store_.saveChanges(); });
-    save->setDefault(true);
-    default_ = save;
-    addButtons({button(QStringLiteral("Cancel"), [this] { store_.cancelClose(); }),
-                button(QStringLiteral("Discard"), [this] { store_.discardChanges(); }), save});
-}
-
-void PopupView::addNumberFields(std::initializer_list<NumberField> rows) {
-    std::vector<std::pair<QLineEdit*, QString LifeStore::*>> fields;
-    for (const NumberField& row : rows) {
-        auto* line = new QHBoxLayout;
-        line->addWidget(panelLabel(row.label, panelFont(13)));
-        line->addStretch();
-        auto* edit = boundField(store_, row.field, row.setter);
-        edit->setFixedWidth(fieldWidth);
-        edit->setAccessibleName(row.label);
-        line->addWidget(edit);
-        content_->addLayout(line);
-        fields.emplace_back(edit, row.field);
-    }
-    update_ = [this, fields] {
-        for (const auto& [edit, field] : fields) syncField(edit, store_.*field);
-    };
-}
-
-void PopupView::buildRules() {
-    addTitle(rulesTitle);
-    addNumberFields({{"Survival minimum", &LifeStore::low, &LifeStore::setLow},
-                     {"Survival maximum", &LifeStore::high, &LifeStore::setHigh},
-                     {"Birth count", &LifeStore::birth, &LifeStore::setBirth}});
-    addText(rulesHelp, true);
-    auto* reset = new QHBoxLayout;
-    reset->addWidget(button(QStringLiteral("Reset to Classic Conway"), [this] { store_.resetRuleFields(); }));
-    reset->addStretch();
-    content_->addLayout(reset);
-    addButtons({button(QStringLiteral("Cancel"), [this] { store_.dismissSheet(); }),
-                button(QStringLiteral("Apply"), [this] { store_.applyRules(); })});
-}
-
-void PopupView::buildBorders() {
-    addTitle(bordersTitle);
-    addNumberFields({{"Width (columns)", &LifeStore::width, &LifeStore::setWidth},
-                     {"Height (rows)", &LifeStore::height, &LifeStore::setHeight}});
-    addText(bordersHelp, true);
-    addButtons({button(QStringLiteral("Cancel"), [this] { store_.dismissSheet(); }),
-                button(QStringLiteral("Infinite"), [this] { store_.applyInfinite(); }),
-                button(QStringLiteral("Apply"), [this] { store_.applyBorders(); })});
-}
-
-void PopupView::buildExport() {
-    addTitle(exportTitle);
-    addText(exportText);
-    auto* region = button(QStringLiteral("Export Selected Region"), [this] { store_.exportRegion(); });
-    auto* pattern = button(QString(), [this] { store_.exportPattern(); });
-    addButtons({button(QStringLiteral("Close"), [this] { store_.dismissSheet(); }), pattern, region});
-    update_ = [this, region, pattern] {
-        const bool selection = store_.engine.hasSelection();
-        region->setEnabled(selection);
-        pattern->setText(selection ? QStringLiteral("Export Selection as RLE or Plaintext")
-                                   : QStringLiteral("Export Canvas as RLE or Plaintext"));
-    };
-}
-
-void PopupView::buildError() {
-    addTitle(errorTitle);
-    addButtons({button(QStringLiteral("Close"), [this] { store_.dismissSheet(); })});
 }
 
 void PopupView::applyTheme() {
@@ -375,8 +149,8 @@ void PopupView::applyTheme() {
 void PopupView::placePanel() {
     // Wrapped texts are as tall as the panel's fixed width makes them.
     panel_->layout()->activate();
-    const int panelHeight =
-        panel_->hasHeightForWidth() ? panel_->heightForWidth(panelWidth) : panel_->sizeHint().height();
+    const int panelHeight = panel_->hasHeightForWidth() ? panel_->heightForWidth(panelWidth)
+                                                        : panel_->sizeHint().height();
     const QSize size(panelWidth, panelHeight);
     const int x = (width() - size.width()) / 2;
     // Like a sheet, the panel hangs from the top; during the tour it moves out of the
@@ -387,8 +161,9 @@ void PopupView::placePanel() {
         const QList<QRectF> shown = anchors_.rects(*area, this);
         for (const int candidate : tops) {
             const QRectF place(x, candidate, size.width(), size.height());
-            const bool clear = std::none_of(shown.begin(), shown.end(),
-                                            [&](const QRectF& control) { return place.intersects(control); });
+            const bool clear = std::none_of(shown.begin(), shown.end(), [&](const QRectF& control) {
+                return place.intersects(control);
+            });
             if (clear) {
                 top = candidate;
                 break;
@@ -400,12 +175,14 @@ void PopupView::placePanel() {
 
 void PopupView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (default_ && default_->isEnabled()) default_->click();
-        break;
-    default:
-        break;  // Escape and every other key stay here: the dialog only closes by its buttons
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (QPushButton* marked = dialog_ ? dialog_->markedButton() : nullptr;
+                marked && marked->isEnabled())
+                marked->click();
+            break;
+        default:
+            break;  // Escape and every other key stay here: the dialog only closes by its buttons
     }
     event->accept();
 }
@@ -429,7 +206,8 @@ bool PopupView::focusNextPrevChild(bool next) {
     // Tab moves between the dialog's controls only.
     QList<QWidget*> chain;
     for (QWidget* w = panel_->nextInFocusChain(); w != panel_; w = w->nextInFocusChain()) {
-        if (panel_->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+        if (panel_->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
             chain.append(w);
     }
     if (chain.isEmpty()) return true;

@@ -1,21 +1,19 @@
-// The dialog shown over the main window while the store's `sheet` names one: a panel
-// in the theme's colours, 540 wide, that takes all input until a button closes it.
-// Escape does not dismiss it; Return presses the dialog's default button, if it has
-// one. Every field and button is bound to the store; the view keeps no state of its
-// own beyond which dialog's controls it has currently built.
+// The frame of the dialog shown over the main window while the store's `sheet` names
+// one: a panel in the theme's colours, 540 wide, placed clear of the tour's controls,
+// over a dimmed window, that takes all input until a button closes it. Escape does not
+// dismiss it; Return presses the dialog's marked button, if it has one. What a dialog
+// shows is its own class (see `DialogContent`); every field and button is bound to the
+// store, and the frame keeps no state of its own beyond which dialog it has built.
 #pragma once
 
-#include <QPointer>
-#include <QString>
 #include <QWidget>
-#include <functional>
-#include <optional>
 
-class LifeStore;
+#include "LifeStore.h"
+
+class DialogContent;
 class TourAnchors;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QVBoxLayout;
 
 class PopupView : public QWidget {
@@ -39,42 +37,17 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void build(const QString& sheet);
-    void buildTour();
-    void buildSave(bool pattern);
-    void buildOverwrite();
-    void buildLoad();
-    void buildUnsavedChanges();
-    void buildRules();
-    void buildBorders();
-    void buildExport();
-    void buildError();
-
-    // A labelled number field row bound to one of the store's dialog fields.
-    struct NumberField {
-        const char* label;
-        QString LifeStore::*field;
-        void (LifeStore::*setter)(const QString&);
-    };
-    // Adds the rows, and makes update_ re-read their fields from the store.
-    void addNumberFields(std::initializer_list<NumberField> rows);
-
-    QLabel* addTitle(const QString& text);
-    QLabel* addText(const QString& text, bool secondary = false);
-    // A button row: the buttons in order, right-aligned unless `leading` is given.
-    void addButtons(std::initializer_list<QPushButton*> buttons, QPushButton* leading = nullptr);
-    QPushButton* button(const QString& text, std::function<void()> action);
+    // Replaces the dialog with the one the store's sheet names.
+    void build();
     void placePanel();
     void applyTheme();
 
     LifeStore& store_;
     const TourAnchors& anchors_;
-    QFrame* panel_ = nullptr;
-    QVBoxLayout* content_ = nullptr;
-    QLabel* errorLine_ = nullptr;
-    std::optional<QString> built_;     // the dialog whose controls are built
-    QStringList builtFiles_;           // the load dialog's list as built
     QWidget& board_;
-    QPointer<QPushButton> default_;    // the button Return presses
-    std::function<void()> update_;     // re-reads the store into the built controls
+    QFrame* panel_ = nullptr;
+    QVBoxLayout* frame_ = nullptr;  // the panel's stack: the dialog, then the error line
+    QLabel* errorLine_ = nullptr;
+    DialogContent* dialog_ = nullptr;   // owned by the panel; none for a sheet without one
+    decltype(LifeStore::sheet) built_;  // the sheet whose dialog is built
 };

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -107,6 +108,36 @@ TEST_F(DialogsTest, EscapeDoesNotDismissAndOnlyTheDefaultButtonTakesReturn) {
     EXPECT_TRUE(dialogShown());
     clickInDialog("Close");
     EXPECT_FALSE(dialogShown());
+}
+
+TEST_F(DialogsTest, ReturnPressesEachDialogsMarkedButtonAndNoOther) {
+    struct Case {
+        const char* sheet;
+        const char* marked;  // none where Return must do nothing
+    };
+    const Case cases[] = {
+        {"tour", "Next"},     {"save", "Save"},    {"pattern", "Save"}, {"overwrite", nullptr},
+        {"load", nullptr},    {"close", "Save"},   {"replace", "Save"}, {"rules", nullptr},
+        {"borders", nullptr}, {"export", nullptr}, {"error", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        view->store.setSheet(QString::fromLatin1(c.sheet));
+        ASSERT_TRUE(dialogShown());
+        QStringList pressed;
+        for (auto* button : dialog()->findChildren<QPushButton*>()) {
+            QObject::connect(button, &QPushButton::clicked,
+                             [&pressed, text = button->text()] { pressed << text; });
+        }
+        QTest::keyClick(view->root.popup(), Qt::Key_Return);
+        if (c.marked) {
+            EXPECT_EQ(pressed, QStringList{c.marked});
+        } else {
+            EXPECT_EQ(pressed, QStringList{});
+            EXPECT_EQ(view->store.sheet, c.sheet);
+        }
+        view->store.setSheet(std::nullopt);
+    }
 }
 
 TEST_F(DialogsTest, SaveOverwriteLoadAndReplaceEndToEnd) {

@@ -1,0 +1,10 @@
+// The dialog that sizes the board: a finite board of the given columns and rows, bound
+// to the store's `width` and `height`, or the infinite canvas. Return applies nothing.
+#pragma once
+
+#include "DialogContent.h"
+
+class BordersDialog : public DialogContent {
+public:
+    explicit BordersDialog(LifeStore& store);
+};

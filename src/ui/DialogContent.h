@@ -1,0 +1,64 @@
+// The content of one dialog: its controls, stacked top to bottom, and its button row.
+// `PopupView` places it in the dialog's frame and deletes it when the store's sheet
+// changes; each dialog is a small subclass that builds its controls in its constructor
+// and re-reads the store in `readStore`. The store must outlive it.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "DialogButton.h"
+
+class LifeStore;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+class DialogContent : public QWidget {
+public:
+    static constexpr int spacing = 18;  // between the stacked controls
+
+    explicit DialogContent(LifeStore& store);
+
+    // Re-reads the store into the controls: the bound fields, then the dialog's own.
+    void refresh();
+
+    // Whether the controls as built still fit the store; when not, the frame builds
+    // the dialog anew.
+    virtual bool isCurrent() const { return true; }
+
+    // The button Return presses, if any.
+    QPushButton* markedButton() const;
+
+protected:
+    // Re-reads what the dialog shows beyond its bound fields.
+    virtual void readStore() {}
+
+    QLabel* addTitle(const QString& text = {});
+    QLabel* addText(const QString& text = {}, bool secondary = false);
+    // A single-line field, the full width, bound to one of the store's text fields.
+    QLineEdit* addField(QString LifeStore::*field, void (LifeStore::*setter)(const QString&));
+    // A labelled number field row bound to one of the store's text fields.
+    void addNumberRow(const QString& label, QString LifeStore::*field,
+                      void (LifeStore::*setter)(const QString&));
+    // The button row; returns its buttons in the order given.
+    QList<QPushButton*> addButtons(std::initializer_list<DialogButton> buttons);
+    QPushButton* makeButton(const DialogButton& button);
+
+    QVBoxLayout* stack() const { return stack_; }
+
+    LifeStore& store_;
+
+private:
+    QLineEdit* boundField(QString LifeStore::*field, void (LifeStore::*setter)(const QString&));
+
+    QVBoxLayout* stack_;
+    std::vector<std::pair<QLineEdit*, QString LifeStore::*>> fields_;  // re-read on refresh
+    QPointer<QPushButton> marked_;
+};

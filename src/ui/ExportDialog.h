@@ -1,0 +1,17 @@
+// The dialog shown when the board is too large for a portable canvas file: it offers
+// the selected region instead, or the board or selection in a Life pattern format.
+#pragma once
+
+#include "DialogContent.h"
+
+class ExportDialog : public DialogContent {
+public:
+    explicit ExportDialog(LifeStore& store);
+
+protected:
+    void readStore() override;
+
+private:
+    QPushButton* pattern_;
+    QPushButton* region_;
+};

@@ -1,0 +1,20 @@
+// The dialog that lists the saved canvases, one button each, to load one of them.
+// The list is the one of the library when the dialog was built; when the library
+// changes, the frame builds the dialog anew.
+#pragma once
+
+#include <QStringList>
+
+#include "DialogContent.h"
+
+class LoadDialog : public DialogContent {
+public:
+    explicit LoadDialog(LifeStore& store);
+
+    bool isCurrent() const override;
+
+private:
+    void addList();
+
+    QStringList files_;  // the saved canvases as listed
+};

@@ -1,0 +1,25 @@
+#include "RulesDialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "LifeStore.h"
+
+RulesDialog::RulesDialog(LifeStore& store) : DialogContent(store) {
+    addTitle(QStringLiteral("Edit Rules"));
+    addNumberRow(QStringLiteral("Survival minimum"), &LifeStore::low, &LifeStore::setLow);
+    addNumberRow(QStringLiteral("Survival maximum"), &LifeStore::high, &LifeStore::setHigh);
+    addNumberRow(QStringLiteral("Birth count"), &LifeStore::birth, &LifeStore::setBirth);
+    addText(QStringLiteral("Neighbor counts are 0–8. Birth at zero requires a finite canvas."),
+            true);
+    auto* reset = new QHBoxLayout;
+    reset->addWidget(makeButton(
+        {QStringLiteral("Reset to Classic Conway"), [this] { store_.resetRuleFields(); }}));
+    reset->addStretch();
+    stack()->addLayout(reset);
+    addButtons({
+        {QStringLiteral("Cancel"), [this] { store_.dismissSheet(); }},
+        {QStringLiteral("Apply"), [this] { store_.applyRules(); }},
+    });
+}

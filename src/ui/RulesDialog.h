@@ -1,0 +1,10 @@
+// The dialog that edits the rule: survival minimum and maximum and birth count, bound to
+// the store's `low`, `high` and `birth`. Return applies nothing: only Apply does.
+#pragma once
+
+#include "DialogContent.h"
+
+class RulesDialog : public DialogContent {
+public:
+    explicit RulesDialog(LifeStore& store);
+};

@@ -1,0 +1,12 @@
+// The dialog that names what is saved: a new saved canvas, or a pattern made from the
+// selection for the pattern library. The name field is bound to the store's `entry`.
+#pragma once
+
+#include "DialogContent.h"
+
+class SaveDialog : public DialogContent {
+public:
+    enum class Target { canvas, pattern };
+
+    SaveDialog(LifeStore& store, Target target);
+};

@@ -1,0 +1,56 @@
+#include "TourDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "LifeStore.h"
+#include "PanelStyle.h"
+
+namespace {
+constexpr auto caption = "GUIDED TOUR · %1 / %2";
+// The command key's name in tour texts.
+constexpr auto commandKeyPlaceholder = "{MOD}";
+constexpr auto commandKeyName = "Ctrl";
+}  // namespace
+
+TourDialog::TourDialog(LifeStore& store) : DialogContent(store) {
+    caption_ = addText({}, true);
+    title_ = addTitle();
+    body_ = panelLabel({}, panelFont(13));
+    body_->setWordWrap(true);
+    body_->setTextFormat(Qt::RichText);
+    stack()->addWidget(body_);
+    const QList<QPushButton*> buttons = addButtons({
+        {QStringLiteral("Skip"), [this] { store_.finishTour(); }, DialogButton::Role::aside},
+        {QStringLiteral("Back"), [this] { store_.previousTourStep(); }},
+        {QString(),
+         [this] {
+             if (store_.tourIndex + 1 >= static_cast<int64_t>(store_.tour.size()))
+                 store_.finishTour();
+             else
+                 store_.nextTourStep();
+         },
+         DialogButton::Role::marked},
+    });
+    back_ = buttons[1];
+    next_ = buttons[2];
+}
+
+void TourDialog::readStore() {
+    const auto count = static_cast<int64_t>(store_.tour.size());
+    const int64_t index = std::clamp<int64_t>(store_.tourIndex, 0, std::max<int64_t>(count - 1, 0));
+    caption_->setText(QString::fromUtf8(caption).arg(index + 1).arg(count));
+    if (count == 0) return;
+    const TourStep& step = store_.tour[static_cast<size_t>(index)];
+    title_->setText(step.title);
+    QString text = step.text;
+    text.replace(QLatin1String(commandKeyPlaceholder), QLatin1String(commandKeyName));
+    // Five points between lines, as the tour texts are written to be read slowly.
+    body_->setText(
+        QStringLiteral("<p style=\"-qt-line-height-type: line-distance; line-height: 5px;\">%1</p>")
+            .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
+    back_->setEnabled(index > 0);
+    next_->setText(index + 1 >= count ? QStringLiteral("Finish") : QStringLiteral("Next"));
+}

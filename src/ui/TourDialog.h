@@ -1,0 +1,20 @@
+// The dialog of the guided tour: one step's caption, title and text, with Skip, Back
+// and Next (Finish on the last step).
+#pragma once
+
+#include "DialogContent.h"
+
+class TourDialog : public DialogContent {
+public:
+    explicit TourDialog(LifeStore& store);
+
+protected:
+    void readStore() override;
+
+private:
+    QLabel* caption_;
+    QLabel* title_;
+    QLabel* body_;
+    QPushButton* back_;
+    QPushButton* next_;
+};

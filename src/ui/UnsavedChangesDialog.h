@@ -1,0 +1,10 @@
+// The dialog that asks what becomes of unsaved changes before the canvas is closed or
+// replaced: keep working, discard them, or save them first.
+#pragma once
+
+#include "DialogContent.h"
+
+class UnsavedChangesDialog : public DialogContent {
+public:
+    explicit UnsavedChangesDialog(LifeStore& store);
+};
