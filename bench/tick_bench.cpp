@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <random>
 
 #include "LifeStore.h"
 
@@ -64,5 +65,35 @@ void BM_TickInfinite100kCells(benchmark::State& state) {
     runTicks(state, store);
 }
 BENCHMARK(BM_TickInfinite100kCells)->Unit(benchmark::kMillisecond);
+
+// 100,000 live cells scattered over ±1,000,000,000, as 25,000 blocks (a still life that
+// keeps running), or as lone cells that all die at the first step (taken again every time).
+void scatter(LifeEngine& engine, bool blocks) {
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 999'999'998);
+    while (engine.population() < 100'000) {
+        const int64_t x = coordinate(random), y = coordinate(random);
+        for (int64_t cell = 0; cell < (blocks ? 4 : 1); ++cell)
+            engine.set(x + cell % 2, y + cell / 2, true);
+    }
+}
+
+void BM_TickScatteredBlocks(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) { scatter(e, true); });
+    store->savedFingerprint = store->fingerprint();
+    store->toggle();
+    for (auto _ : state) store->tick();
+    state.counters["population"] = double(store->engine.population());
+    state.counters["autosave bytes"] = double(QFileInfo(store->autosave).size());
+}
+BENCHMARK(BM_TickScatteredBlocks)->Unit(benchmark::kMillisecond);
+
+void BM_TickScatteredCells(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) { scatter(e, false); });
+    runTicks(state, store);
+}
+BENCHMARK(BM_TickScatteredCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace
