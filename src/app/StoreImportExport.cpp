@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "DocumentJson.h"
 #include "FileIO.h"
 #include "JsonReader.h"
 #include "LifeDocument.h"
@@ -62,7 +63,7 @@ void LifeStore::open() {
     const std::string_view text(bytes.value->constData(), size_t(bytes.value->size()));
 
     simdjson::dom::parser parser;
-    const auto root = parseJson(parser, text);
+    const auto root = parseDocumentJson(parser, text);
     if (!root.ok()) {
         showError(QString::fromStdString(root.error.description));
         return;
