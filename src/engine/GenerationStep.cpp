@@ -103,6 +103,7 @@ void LifeEngine::stepFinite() {
                               pick(east.data(), b), &next[y * words], words, lastMask, rule);
     }
     equilibrium = next == cells.words();
-    cells = BitGrid(cols, rows, std::move(next), population);
+    // A board that did not change keeps its storage, which its history entries share.
+    if (!equilibrium) cells = BitGrid(cols, rows, std::move(next), population);
 }
 

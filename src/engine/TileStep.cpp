@@ -259,6 +259,10 @@ void LifeEngine::stepInfinite() {
     const std::shared_ptr<const StepMemo> memo = stepMemory.memo;
     const bool remembered =
         memo && memo->describes(cells, outside, survivalMin, survivalMax, birthCount);
+    if (remembered && memo->still) {
+        equilibrium = true;
+        return;
+    }
     const PlaneTiles plane(cells, outside, remembered ? &memo->windowTiles : nullptr);
     const bool rowsKnown = remembered && memo->changedRows.has_value();
     // Whether to record what changes in this step, for the next one to copy tiles.
@@ -300,13 +304,16 @@ void LifeEngine::stepInfinite() {
     }
     equilibrium = stepped.unchanged;
     TileMap window = windowTiles(next, cols, rows);
-    BitGrid grid = takeGridFromTiles(cols, rows, next);
-    const int64_t beyond = stepped.population - grid.count();
     auto newMemo = std::make_shared<StepMemo>();
-    newMemo->previousGrid = std::move(cells);
-    newMemo->previousOutside = std::move(outside);
-    cells = std::move(grid);
-    outside = CellSet(std::move(next), beyond);
+    newMemo->previousGrid = cells;
+    newMemo->previousOutside = outside;
+    // A board that did not change keeps its storage, which its history entries share.
+    if (!equilibrium) {
+        BitGrid grid = takeGridFromTiles(cols, rows, next);
+        const int64_t beyond = stepped.population - grid.count();
+        cells = std::move(grid);
+        outside = CellSet(std::move(next), beyond);
+    }
     newMemo->grid = cells;
     newMemo->outside = outside;
     newMemo->changedRows = std::move(changed);
@@ -316,5 +323,6 @@ void LifeEngine::stepInfinite() {
     newMemo->survivalMin = survivalMin;
     newMemo->survivalMax = survivalMax;
     newMemo->birthCount = birthCount;
+    newMemo->still = equilibrium;
     stepMemory.memo = std::move(newMemo);
 }
