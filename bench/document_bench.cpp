@@ -63,10 +63,22 @@ const LifeEngine& millionAfterEmptyStart() {
     return engine;
 }
 
+// Each write is of a board just changed: the writer keeps the cell lists of the storage
+// it wrote last, which a running still life writes again and again, but an edit or a
+// changing board does not.
 void write(benchmark::State& state, const LifeEngine& engine, KeyOrder order) {
     size_t size = 0;
+    LifeEngine changed;
     for (auto _ : state) {
-        const std::string text = document(engine, order);
+        state.PauseTiming();
+        changed = engine;
+        // Toggled twice: the same cells, in storage of their own.
+        for (int i = 0; i < 2; ++i) {
+            changed.set(0, 0, !changed.alive(0, 0));
+            changed.set(-5'000'000, 0, !changed.alive(-5'000'000, 0));
+        }
+        state.ResumeTiming();
+        const std::string text = document(changed, order);
         size = text.size();
         benchmark::DoNotOptimize(text.data());
     }

@@ -268,3 +268,19 @@ TEST(StepTest, StillBoardKeepsItsStorageAndStaysExactAfterEditsUndoAndRuleChange
         EXPECT_FALSE(engine.equilibrium);
     }
 }
+
+TEST(StepTest, CellsBeyondTheGridKeepTheirStorageWhileOnlyTheGridChanges) {
+    LifeEngine engine = makeEngine({160, 100, false, true});
+    engine.place({"OOO"}, 10, 10);                 // a blinker well inside the grid
+    engine.place({"OO", "OO"}, -700'000'000, 40);  // a block far beyond it
+    const CellSet beyond = engine.outside;
+    for (int i = 0; i < 3; ++i) {
+        expectStepMatchesReference(engine);
+        EXPECT_TRUE(engine.outside.sharesStorageWith(beyond));
+    }
+    // Blinkers that reach beyond the grid, or lie in a tile that the grid covers only in
+    // part: the cells beyond the grid follow them.
+    engine.place({"OOO"}, 159, 99);
+    engine.place({"OOO"}, 130, 60);
+    for (int i = 0; i < 4; ++i) expectStepMatchesReference(engine);
+}
