@@ -151,11 +151,17 @@ double boardBytes(const LifeEngine& engine) {
 }
 
 // Arguments: 0 a 512 × 512 torus at 25 %, 1 a soup on the plane thinned to 100,000
-// cells, 2 160,000 scattered blocks.
+// cells, 2 160,000 scattered blocks, 3 the same blocks with a Pulsar on the grid, which
+// never settles.
 void BM_HistoryMemory(benchmark::State& state) {
     LifeEngine engine = state.range(0) == 0   ? torus512()
                         : state.range(0) == 1 ? soupOnThePlane()
                                               : scatteredBlocks(160'000);
+    if (state.range(0) == 3) {
+        for (const auto& p : patterns()) {
+            if (p.name == "Pulsar") engine.place(p.rows, engine.cols / 2, engine.rows / 2);
+        }
+    }
     if (state.range(0) == 1) {
         while (engine.population() > 100000) engine.step(false);
     }
@@ -166,7 +172,7 @@ void BM_HistoryMemory(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(engine.history.size());
     state.counters["population"] = static_cast<double>(engine.population());
 }
-BENCHMARK(BM_HistoryMemory)->DenseRange(0, 2)->ArgName("board")->Iterations(1);
+BENCHMARK(BM_HistoryMemory)->DenseRange(0, 3)->ArgName("board")->Iterations(1);
 
 // The literal neighbour-count step on the same boards, for the ratios.
 void referenceSteps(benchmark::State& state, LifeEngine engine, double cellsPerGeneration) {
