@@ -124,9 +124,10 @@ struct WrittenCells {
 
 // The cells of a grid and those beyond it, as written. A running board is written every
 // generation while its generation-0 cells stay the same, and so do a still life's
-// cells; sorting and formatting scattered cells is what costs most. So the last sets
-// written are kept with the storage they came from, which cannot change under them
-// (an edit copies shared storage first).
+// cells; sorting and formatting scattered cells is what costs most. So the two sets
+// used last are kept with the storage they came from, which cannot change under them
+// (an edit copies shared storage first): the generation-0 cells of a run stay while its
+// current cells change every time.
 std::shared_ptr<const WrittenCells> writtenCells(const BitGrid& grid, const CellSet& beyond) {
     struct Entry {
         BitGrid grid;
@@ -134,10 +135,12 @@ std::shared_ptr<const WrittenCells> writtenCells(const BitGrid& grid, const Cell
         std::shared_ptr<const WrittenCells> written;
     };
     thread_local std::array<Entry, 2> recent;
-    thread_local size_t oldest = 0;
-    for (const Entry& entry : recent) {
+    thread_local size_t lastUsed = 0;
+    for (size_t i = 0; i < recent.size(); ++i) {
+        const Entry& entry = recent[i];
         if (entry.written && entry.grid.sharesStorageWith(grid) &&
             entry.beyond.sharesStorageWith(beyond)) {
+            lastUsed = i;
             return entry.written;
         }
     }
@@ -148,8 +151,8 @@ std::shared_ptr<const WrittenCells> writtenCells(const BitGrid& grid, const Cell
     JsonWriter list(sorted.size() * 24 + 2);
     writeCellList(list, sorted);
     written->list = list.take();
-    recent[oldest] = {grid, beyond, written};
-    oldest = (oldest + 1) % recent.size();
+    lastUsed = 1 - lastUsed;
+    recent[lastUsed] = {grid, beyond, written};
     return written;
 }
 
