@@ -32,6 +32,15 @@ LifeEngine infiniteCanvas(int64_t cells) {
     return engine;
 }
 
+// Lone cells scattered over ±1,000,000,000, each in a tile of its own.
+LifeEngine scatteredCanvas(int64_t cells) {
+    LifeEngine engine;
+    std::mt19937_64 random(6);
+    std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 1'000'000'000);
+    while (engine.population() < cells) engine.set(coordinate(random), coordinate(random), true);
+    return engine;
+}
+
 const LifeEngine& finite() {
     static const LifeEngine engine = finiteBoard();
     return engine;
@@ -54,10 +63,22 @@ const LifeEngine& millionAfterEmptyStart() {
     return engine;
 }
 
+// Each write is of a board just changed: the writer keeps the cell lists of the storage
+// it wrote last, which a running still life writes again and again, but an edit or a
+// changing board does not.
 void write(benchmark::State& state, const LifeEngine& engine, KeyOrder order) {
     size_t size = 0;
+    LifeEngine changed;
     for (auto _ : state) {
-        const std::string text = document(engine, order);
+        state.PauseTiming();
+        changed = engine;
+        // Toggled twice: the same cells, in storage of their own.
+        for (int i = 0; i < 2; ++i) {
+            changed.set(0, 0, !changed.alive(0, 0));
+            changed.set(-5'000'000, 0, !changed.alive(-5'000'000, 0));
+        }
+        state.ResumeTiming();
+        const std::string text = document(changed, order);
         size = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -115,6 +136,12 @@ void BM_ReadInfiniteMillionOneList(benchmark::State& state) {
     read(state, millionAfterEmptyStart());
 }
 
+// At generation 0: both cell lists, as in the first autosave of a run.
+void BM_WriteScattered100k(benchmark::State& state) {
+    static const LifeEngine engine = scatteredCanvas(100'000);
+    write(state, engine, KeyOrder::writer);
+}
+
 void BM_MatchEqualSameBytes(benchmark::State& state) {
     const std::string text = document(tenMegabytes());
     match(state, text, std::string(text), true);
@@ -139,6 +166,7 @@ BENCHMARK(BM_WriteInfiniteMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadInfiniteMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteInfiniteMillionOneList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadInfiniteMillionOneList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteScattered100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchEqualSameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchEqualOtherKeyOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchOneCellDiffers)->Unit(benchmark::kMillisecond);

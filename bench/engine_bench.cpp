@@ -3,6 +3,7 @@
 // literal neighbour-count step on the same boards in the same process, for ratios.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <set>
 
 #include "LifeEngine.h"
@@ -20,6 +21,20 @@ LifeEngine torus512() {
 LifeEngine soupOnThePlane() {
     LifeEngine engine;
     engine.randomizeRegion(0.25, -420, -450, 1000, 1000);
+    engine.history.clear();
+    return engine;
+}
+
+// Blocks (2 × 2 still lifes) at random over ±1,000,000,000, each far from all others:
+// a still life of scattered cells, one tile or so per block.
+LifeEngine scatteredBlocks(int64_t blocks) {
+    LifeEngine engine;
+    std::mt19937_64 random(3);
+    std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 999'999'998);
+    for (int64_t i = 0; i < blocks; ++i) {
+        const int64_t x = coordinate(random), y = coordinate(random);
+        for (int64_t cell = 0; cell < 4; ++cell) engine.set(x + cell % 2, y + cell / 2, true);
+    }
     engine.history.clear();
     return engine;
 }
@@ -83,6 +98,31 @@ void BM_GosperGun(benchmark::State& state) {
 }
 BENCHMARK(BM_GosperGun)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A running still life of 160,000 scattered blocks (640,000 cells), each step recorded.
+void BM_ScatteredBlocks(benchmark::State& state) {
+    LifeEngine engine = scatteredBlocks(160'000);
+    for (auto _ : state) engine.step(true);
+    report(state, 1, 0);
+}
+BENCHMARK(BM_ScatteredBlocks)->Unit(benchmark::kMillisecond);
+
+// The first step of 100,000 lone cells scattered over ±1,000,000,000 (all of them die).
+void BM_ScatteredCellsFirstStep(benchmark::State& state) {
+    LifeEngine start;
+    std::mt19937_64 random(4);
+    std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 1'000'000'000);
+    while (start.population() < 100'000) start.set(coordinate(random), coordinate(random), true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        LifeEngine engine = start;
+        state.ResumeTiming();
+        engine.step(true);
+        benchmark::DoNotOptimize(engine.population());
+    }
+    report(state, 1, 0);
+}
+BENCHMARK(BM_ScatteredCellsFirstStep)->Unit(benchmark::kMillisecond);
+
 // Bytes held by a board's 96-entry history, counting shared storage once.
 double historyBytes(const LifeEngine& engine) {
     std::set<const void*> seen;
@@ -101,18 +141,38 @@ double historyBytes(const LifeEngine& engine) {
     return bytes;
 }
 
+// Bytes of a board's own cells, as historyBytes counts them.
+double boardBytes(const LifeEngine& engine) {
+    LifeEngine alone = engine;
+    alone.history = {alone.snapshot()};
+    alone.history[0].initial.reset();
+    alone.history[0].initialOutside.clear();
+    return historyBytes(alone);
+}
+
+// Arguments: 0 a 512 × 512 torus at 25 %, 1 a soup on the plane thinned to 100,000
+// cells, 2 160,000 scattered blocks, 3 the same blocks with a Pulsar on the grid, which
+// never settles.
 void BM_HistoryMemory(benchmark::State& state) {
-    LifeEngine engine = state.range(0) == 0 ? torus512() : soupOnThePlane();
-    if (state.range(0) != 0) {
+    LifeEngine engine = state.range(0) == 0   ? torus512()
+                        : state.range(0) == 1 ? soupOnThePlane()
+                                              : scatteredBlocks(160'000);
+    if (state.range(0) == 3) {
+        for (const auto& p : patterns()) {
+            if (p.name == "Pulsar") engine.place(p.rows, engine.cols / 2, engine.rows / 2);
+        }
+    }
+    if (state.range(0) == 1) {
         while (engine.population() > 100000) engine.step(false);
     }
     for (int i = 0; i < 100; ++i) engine.step(true);
     for (auto _ : state) benchmark::DoNotOptimize(historyBytes(engine));
     state.counters["history_MB"] = historyBytes(engine) / 1e6;
+    state.counters["board_MB"] = boardBytes(engine) / 1e6;
     state.counters["entries"] = static_cast<double>(engine.history.size());
     state.counters["population"] = static_cast<double>(engine.population());
 }
-BENCHMARK(BM_HistoryMemory)->Arg(0)->Arg(1)->ArgName("infinite")->Iterations(1);
+BENCHMARK(BM_HistoryMemory)->DenseRange(0, 3)->ArgName("board")->Iterations(1);
 
 // The literal neighbour-count step on the same boards, for the ratios.
 void referenceSteps(benchmark::State& state, LifeEngine engine, double cellsPerGeneration) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <random>
 
 #include "LifeStore.h"
 
@@ -64,5 +65,60 @@ void BM_TickInfinite100kCells(benchmark::State& state) {
     runTicks(state, store);
 }
 BENCHMARK(BM_TickInfinite100kCells)->Unit(benchmark::kMillisecond);
+
+// 100,000 live cells scattered over ±1,000,000,000 instead of the start-up board, as
+// 25,000 blocks (a still life that keeps running), or as lone cells that all die at the
+// first step. `keepPulsar` keeps the start-up board's Pulsar, which never settles.
+void scatter(LifeEngine& engine, bool blocks, bool keepPulsar = false) {
+    if (!keepPulsar) engine.clear();
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 999'999'998);
+    for (int64_t placed = 0; placed < 100'000; placed += blocks ? 4 : 1) {
+        const int64_t x = coordinate(random), y = coordinate(random);
+        for (int64_t cell = 0; cell < (blocks ? 4 : 1); ++cell)
+            engine.set(x + cell % 2, y + cell / 2, true);
+    }
+}
+
+// A running still life: after the first tick the step's memory knows it is still, and
+// the writer has its cells written already.
+void BM_TickScatteredBlocks(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) { scatter(e, true); });
+    store->savedFingerprint = store->fingerprint();
+    store->toggle();
+    store->tick();
+    for (auto _ : state) store->tick();
+    state.counters["population"] = double(store->engine.population());
+    state.counters["autosave bytes"] = double(QFileInfo(store->autosave).size());
+}
+BENCHMARK(BM_TickScatteredBlocks)->Unit(benchmark::kMillisecond);
+
+// The first tick of the same board, taken again every time.
+void BM_TickScatteredBlocksFirst(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) { scatter(e, true); });
+    runTicks(state, store);
+}
+BENCHMARK(BM_TickScatteredBlocksFirst)->Unit(benchmark::kMillisecond);
+
+// The blocks beside the Pulsar, which keeps the board from ever being still.
+void BM_TickScatteredBlocksAndPulsar(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) { scatter(e, true, true); });
+    store->savedFingerprint = store->fingerprint();
+    store->toggle();
+    store->tick();
+    for (auto _ : state) store->tick();
+    state.counters["population"] = double(store->engine.population());
+}
+BENCHMARK(BM_TickScatteredBlocksAndPulsar)->Unit(benchmark::kMillisecond);
+
+void BM_TickScatteredCells(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) { scatter(e, false); });
+    runTicks(state, store);
+}
+BENCHMARK(BM_TickScatteredCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "DocumentJson.h"
 #include "FileIO.h"
 #include "JsonReader.h"
 #include "LifeDocument.h"
@@ -107,7 +108,7 @@ void LifeStore::importFile(const QString& path) {
     }
 
     simdjson::dom::parser parser;
-    const auto root = parseJson(parser, text);
+    const auto root = parseDocumentJson(parser, text);
     if (!root.ok()) {
         showError(QString::fromStdString(root.error.description));
         return;

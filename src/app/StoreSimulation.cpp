@@ -13,6 +13,7 @@ constexpr char equilibriumText[] = "Equilibrium reached";
 constexpr char pausedText[] = "Paused.";
 constexpr char pausedAtEquilibriumText[] = "Paused · Equilibrium reached";
 constexpr char steppedText[] = "Advanced one generation.";
+constexpr char generationLimitText[] = "The generation counter is at its limit.";
 
 }  // namespace
 
@@ -48,6 +49,13 @@ void LifeStore::stopTimer() {
 
 void LifeStore::tick() {
     if (!running) return;
+    if (engine.atGenerationLimit()) {
+        // Nothing can change any more: the run ends here.
+        pause();
+        message = generationLimitText;
+        emit changed();
+        return;
+    }
     engine.step(true);
     message = engine.equilibrium ? equilibriumText : runningText;
     // Every generation of a run is saved, but only the pause that ends the run waits
@@ -67,6 +75,11 @@ void LifeStore::pause() {
 
 void LifeStore::step() {
     pause();
+    if (engine.atGenerationLimit()) {
+        message = generationLimitText;
+        emit changed();
+        return;
+    }
     engine.step(true);
     message = engine.equilibrium ? equilibriumText : steppedText;
     persist();

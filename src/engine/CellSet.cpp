@@ -62,23 +62,33 @@ void CellSet::clear() {
 }
 
 std::vector<Cell> CellSet::sorted() const {
-    std::vector<TileKey> keys;
-    keys.reserve(tiles().size());
-    for (const auto& entry : tiles()) keys.push_back(entry.first);
-    std::sort(keys.begin(), keys.end(), [](const TileKey& a, const TileKey& b) {
-        return a.ty != b.ty ? a.ty < b.ty : a.tx < b.tx;
+    struct Placed {
+        TileKey key;
+        const Tile* tile;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(tiles().size());
+    for (const auto& [key, tile] : tiles()) placed.push_back({key, &tile});
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.key.ty != b.key.ty ? a.key.ty < b.key.ty : a.key.tx < b.key.tx;
     });
     std::vector<Cell> cells;
     cells.reserve(static_cast<size_t>(count_));
-    // Tiles of one tile row are interleaved row by row, so that cells come out by y, then x.
-    for (size_t first = 0; first < keys.size();) {
+    // Tiles of one tile row are interleaved row by row, so that cells come out by y, then
+    // x; only the rows where one of them has a cell are visited.
+    for (size_t first = 0; first < placed.size();) {
         size_t last = first;
-        while (last < keys.size() && keys[last].ty == keys[first].ty) ++last;
-        for (int r = 0; r < 64; ++r) {
+        uint64_t rows = 0;
+        for (; last < placed.size() && placed[last].key.ty == placed[first].key.ty; ++last) {
+            const Tile& tile = *placed[last].tile;
+            for (int r = 0; r < 64; ++r) rows |= uint64_t{tile[r] != 0} << r;
+        }
+        for (; rows != 0; rows &= rows - 1) {
+            const int r = __builtin_ctzll(rows);
             for (size_t k = first; k < last; ++k) {
-                const uint64_t row = (*tiles_->tileAt(keys[k]))[r];
-                for (uint64_t bits = row; bits != 0; bits &= bits - 1) {
-                    cells.push_back({keys[k].tx * 64 + __builtin_ctzll(bits), keys[k].ty * 64 + r});
+                const TileKey& key = placed[k].key;
+                for (uint64_t bits = (*placed[k].tile)[r]; bits != 0; bits &= bits - 1) {
+                    cells.push_back({key.tx * 64 + __builtin_ctzll(bits), key.ty * 64 + r});
                 }
             }
         }

@@ -53,6 +53,7 @@ void shiftRow(const uint64_t* row, uint64_t* west, uint64_t* east, int64_t words
 }  // namespace
 
 void LifeEngine::step(bool record) {
+    if (atGenerationLimit()) return;
     if (generation == 0) rememberSeed();
     // What populationSeries() returns, updated in place: the series can hold 2,048
     // entries, too many to copy every generation.
@@ -102,6 +103,7 @@ void LifeEngine::stepFinite() {
                               pick(east.data(), b), &next[y * words], words, lastMask, rule);
     }
     equilibrium = next == cells.words();
-    cells = BitGrid(cols, rows, std::move(next), population);
+    // A board that did not change keeps its storage, which its history entries share.
+    if (!equilibrium) cells = BitGrid(cols, rows, std::move(next), population);
 }
 

@@ -103,13 +103,13 @@ void LifeEngine::place(const std::vector<std::string>& patternRows, int64_t atX,
     checkpoint();
     const int64_t width = patternWidth(patternRows);
     const int64_t height = static_cast<int64_t>(patternRows.size());
-    const auto left = checkedAdd(atX, -(width / 2));
-    const auto top = checkedAdd(atY, -(height / 2));
+    // Offsets from the centre rather than from the top-left corner, which may lie
+    // beyond the plane while some of the cells do not.
     for (int64_t r = 0; r < height; ++r) {
-        const auto y = top ? checkedAdd(*top, r) : std::nullopt;
-        if (!y || !left) continue;
+        const auto y = checkedAdd(atY, r - height / 2);
+        if (!y) continue;
         forEachCharacter(patternRows[static_cast<size_t>(r)], [&](int64_t i, bool isLive) {
-            const auto x = checkedAdd(*left, i);
+            const auto x = checkedAdd(atX, i - width / 2);
             if (!x || !valid(*x, *y) || (!isLive && !overwrite)) return;
             write(*x, *y, isLive);
             equilibrium = false;

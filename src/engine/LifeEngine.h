@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct LifeEngine {
     static constexpr int64_t populationLimit = 2048;
     static constexpr size_t historyLimit = 96;
     static constexpr int64_t copyLimit = 262144;  // 512 × 512 cells
+    // The generation counter stops here, one short of the largest 64-bit value, which
+    // documents cannot carry.
+    static constexpr int64_t generationLimit = std::numeric_limits<int64_t>::max() - 1;
 
     int64_t cols = 160;
     int64_t rows = 100;
@@ -59,8 +63,9 @@ struct LifeEngine {
     void configureRules(int64_t survivalMin, int64_t survivalMax, int64_t birthCount);
     void configureBorders(bool borders, int64_t cols, int64_t rows);
 
-    // The generation step.
+    // The generation step. At generationLimit it does nothing.
     void step(bool record = true);
+    bool atGenerationLimit() const { return generation >= generationLimit; }
 
     // History, seed and population record.
     std::vector<int64_t> populationSeries() const;

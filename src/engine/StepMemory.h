@@ -40,6 +40,9 @@ struct StepMemo {
     int64_t survivalMin = 0;
     int64_t survivalMax = 0;
     int64_t birthCount = 0;
+    // The remembered step changed nothing, so that no later step will: a still life
+    // stays still under the same rule.
+    bool still = false;
 
     // Whether this memory describes `grid` and `outside` under the given rule.
     bool describes(const BitGrid& board, const CellSet& beyond, int64_t low, int64_t high,

@@ -218,7 +218,14 @@ struct SteppedTiles {
     size_t tiles = 0;       // tiles stepped
     size_t copied = 0;      // of them, copied from generation t - 1 rather than computed
     bool unchanged = true;  // every tile is as it was
+    // Every tile with cells beyond the grid window is as it was, so those cells are.
+    bool beyondUnchanged = true;
 };
+
+// Whether every cell of the tile lies in a cols × rows grid window.
+bool insideGrid(const TileKey& key, int64_t cols, int64_t rows) {
+    return key.tx >= 0 && key.ty >= 0 && key.tx < cols / 64 && key.ty < rows / 64;
+}
 
 // Steps every candidate tile into `next`. With the board one generation ago (`before`)
 // it also records the rows that differ from it.
@@ -226,7 +233,8 @@ VECTOR_CLONES
 SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                        FlatTileIndex<bool>& reachedDead, const PlaneTiles* before,
                        const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule,
-                       TileMap& next, FlatTileIndex<uint64_t>* changed) {
+                       int64_t cols, int64_t rows, TileMap& next,
+                       FlatTileIndex<uint64_t>* changed) {
     SteppedTiles result;
     const TileKernel& kernel = tileKernel();
     forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
@@ -247,6 +255,8 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                 changed->insert(candidate.key, rows);
         }
         result.unchanged = result.unchanged && stepped.unchanged;
+        if (!stepped.unchanged && !insideGrid(candidate.key, cols, rows))
+            result.beyondUnchanged = false;
         if (stepped.population == 0) next.removeLast();
         result.population += stepped.population;
     });
@@ -259,6 +269,10 @@ void LifeEngine::stepInfinite() {
     const std::shared_ptr<const StepMemo> memo = stepMemory.memo;
     const bool remembered =
         memo && memo->describes(cells, outside, survivalMin, survivalMax, birthCount);
+    if (remembered && memo->still) {
+        equilibrium = true;
+        return;
+    }
     const PlaneTiles plane(cells, outside, remembered ? &memo->windowTiles : nullptr);
     const bool rowsKnown = remembered && memo->changedRows.has_value();
     // Whether to record what changes in this step, for the next one to copy tiles.
@@ -282,8 +296,8 @@ void LifeEngine::stepInfinite() {
     std::optional<FlatTileIndex<uint64_t>> changed;
     if (track) changed.emplace(plane.size() + before->size());
     const SteppedTiles stepped = stepPlane(plane, *layout, reachedDead, before ? &*before : nullptr,
-                                           rowsKnown ? &*memo->changedRows : nullptr, rule, next,
-                                           changed ? &*changed : nullptr);
+                                           rowsKnown ? &*memo->changedRows : nullptr, rule, cols,
+                                           rows, next, changed ? &*changed : nullptr);
     if (changed) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
         before->forEach([&](const TileKey& key, const Tile& old) {
@@ -300,13 +314,17 @@ void LifeEngine::stepInfinite() {
     }
     equilibrium = stepped.unchanged;
     TileMap window = windowTiles(next, cols, rows);
-    BitGrid grid = takeGridFromTiles(cols, rows, next);
-    const int64_t beyond = stepped.population - grid.count();
     auto newMemo = std::make_shared<StepMemo>();
-    newMemo->previousGrid = std::move(cells);
-    newMemo->previousOutside = std::move(outside);
-    cells = std::move(grid);
-    outside = CellSet(std::move(next), beyond);
+    newMemo->previousGrid = cells;
+    newMemo->previousOutside = outside;
+    // What did not change keeps its storage, which the history entries share: the whole
+    // board, or the cells beyond the grid window while only the window changes.
+    if (!equilibrium) {
+        BitGrid grid = takeGridFromTiles(cols, rows, next);
+        const int64_t beyond = stepped.population - grid.count();
+        cells = std::move(grid);
+        if (!stepped.beyondUnchanged) outside = CellSet(std::move(next), beyond);
+    }
     newMemo->grid = cells;
     newMemo->outside = outside;
     newMemo->changedRows = std::move(changed);
@@ -316,5 +334,6 @@ void LifeEngine::stepInfinite() {
     newMemo->survivalMin = survivalMin;
     newMemo->survivalMax = survivalMax;
     newMemo->birthCount = birthCount;
+    newMemo->still = equilibrium;
     stepMemory.memo = std::move(newMemo);
 }

@@ -1,5 +1,7 @@
 #include "JsonReader.h"
 
+#include <cmath>
+
 namespace {
 
 std::string describe(simdjson::dom::element value) {
@@ -14,7 +16,7 @@ std::string describe(simdjson::dom::element value) {
         case element_type::UINT64:
             return "an integer beyond the 64-bit signed range";
         case element_type::DOUBLE:
-            return "a number with a fraction or an exponent";
+            return "a number with a fraction or beyond the 64-bit signed range";
         case element_type::STRING:
             return "a string";
         case element_type::BOOL:
@@ -26,6 +28,16 @@ std::string describe(simdjson::dom::element value) {
 }
 
 }  // namespace
+
+bool readInteger(simdjson::dom::element value, int64_t& out) {
+    if (value.get_int64().get(out) == simdjson::SUCCESS) return true;
+    if (value.type() != simdjson::dom::element_type::DOUBLE) return false;
+    const double number = value.get_double().value_unsafe();
+    // The doubles in [-2^63, 2^63) convert to 64-bit integers without overflow.
+    if (number < -0x1p63 || number >= 0x1p63 || number != std::trunc(number)) return false;
+    out = static_cast<int64_t>(number);
+    return true;
+}
 
 LifeError jsonError(std::string description) {
     return {jsonErrorDomain, 1, std::move(description)};

@@ -25,10 +25,9 @@ simdjson::simdjson_result<simdjson::dom::element> parseBytes(simdjson::dom::pars
 // The element lives as long as `parser` is neither destroyed nor reused.
 LifeResult<simdjson::dom::element> parseJson(simdjson::dom::parser& parser, std::string_view bytes);
 
-// An integer in the signed 64-bit range, written without a fraction or an exponent.
-inline bool readInteger(simdjson::dom::element value, int64_t& out) {
-    return value.get_int64().get(out) == simdjson::SUCCESS;
-}
+// An integer in the signed 64-bit range, written as one or as a number with no
+// fractional part ("100.0", "1e2"), as writers that keep every number a double do.
+bool readInteger(simdjson::dom::element value, int64_t& out);
 
 // "Expected an integer for "rows", found a string."
 LifeError typeMismatch(std::string_view expected, std::string_view what,

@@ -79,15 +79,17 @@ void JsonWriter::integer(int64_t value) {
 }
 
 void JsonWriter::pair(int64_t first, int64_t second) {
-    separate();
-    char* start = grow(2 * maxIntegerLength + 3);
-    char* at = start;
+    // Formatted on the stack and appended once: growing the string to the longest
+    // possible pair and trimming it again costs more than the formatting.
+    char buffer[2 * maxIntegerLength + 4];
+    char* at = buffer;
+    if (needsComma_) *at++ = ',';
     *at++ = '[';
     at = std::to_chars(at, at + maxIntegerLength, first).ptr;
     *at++ = ',';
     at = std::to_chars(at, at + maxIntegerLength, second).ptr;
     *at++ = ']';
-    finish(at);
+    out_.append(buffer, at);
     needsComma_ = true;
 }
 

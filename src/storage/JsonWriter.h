@@ -29,6 +29,13 @@ public:
     // output always stays readable JSON.
     void string(std::string_view text);
 
+    // A value that is already JSON text, as another writer wrote it.
+    void raw(std::string_view json) {
+        separate();
+        out_.append(json);
+        needsComma_ = true;
+    }
+
     // A run of 0/1 entries, the shape of document grids, written in one go.
     void bits(const uint64_t* words, int64_t count);
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "DocumentJson.h"
 #include "GridTiles.h"
-#include "JsonReader.h"
 #include "LifeDocument.h"
 
 namespace {
@@ -26,7 +26,6 @@ constexpr char defaultName[] = "Imported canvas";
 
 constexpr int64_t sideMinimum = 4;
 constexpr int64_t sideLimit = 512;
-constexpr int64_t generationLimit = std::numeric_limits<int64_t>::max() - 1;
 constexpr double speedMinimum = 0.1;
 constexpr double speedLimit = 60.0;
 constexpr int64_t ruleLimit = 8;
@@ -172,13 +171,16 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, RuleVa
     if (value.get_object().get(rules))
         return typeMismatch("an object of integers", quoted(key), value);
     for (const auto field : rules) {
+        std::optional<int64_t>* rule = field.key == "survival_min"   ? &out.survivalMin
+                                       : field.key == "survival_max" ? &out.survivalMax
+                                       : field.key == "birth_count"  ? &out.birthCount
+                                                                     : nullptr;
+        if (!rule) continue;  // other keys are ignored, whatever they hold
         int64_t number = 0;
         if (!readInteger(field.value, number)) {
             return typeMismatch("an integer", quoted(key) + "." + quoted(field.key), field.value);
         }
-        if (field.key == "survival_min") out.survivalMin = number;
-        if (field.key == "survival_max") out.survivalMax = number;
-        if (field.key == "birth_count") out.birthCount = number;
+        *rule = number;
     }
     return std::nullopt;
 }
@@ -321,7 +323,7 @@ LifeResult<BoardShape> validate(const DecodedDocument& d, DocumentSource source)
     const bool cellsFit = sideInRange(d.rows) && sideInRange(d.cols) &&
                           d.grid.hasShape(d.rows, d.cols) &&
                           (!d.generationZeroGrid || d.generationZeroGrid->hasShape(d.rows, d.cols));
-    const bool countersFit = d.generation >= 0 && d.generation <= generationLimit &&
+    const bool countersFit = d.generation >= 0 && d.generation <= LifeEngine::generationLimit &&
                              d.speed >= speedMinimum && d.speed <= speedLimit;  // false for NaN too
     if (!cellsFit || !countersFit) return Result::failure(lifeError(1, dimensionsDescription));
 
@@ -393,7 +395,7 @@ LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
 
 std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes, DocumentSource source) {
     simdjson::dom::parser parser;
-    const auto root = parseJson(parser, bytes);
+    const auto root = parseDocumentJson(parser, bytes);
     if (!root.ok()) return root.error;
     const auto decoded = decode(*root.value);
     if (!decoded.ok()) return decoded.error;

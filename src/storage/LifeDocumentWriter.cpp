@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "GridTiles.h"
 #include "JsonWriter.h"
 #include "LifeDocument.h"
 
@@ -38,19 +41,14 @@ struct Bounds {
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    void include(const CellSet& cells) {
-        for (const auto& [key, tile] : cells.tiles()) {
-            uint64_t columns = 0;
-            int first = -1, last = -1;
-            for (int r = 0; r < 64; ++r) {
-                if (tile[r] == 0) continue;
-                columns |= tile[r];
-                if (first < 0) first = r;
-                last = r;
-            }
-            if (columns == 0) continue;
-            include(key.tx * 64 + __builtin_ctzll(columns), key.ty * 64 + first);
-            include(key.tx * 64 + 63 - __builtin_clzll(columns), key.ty * 64 + last);
+    // The cells are sorted by row, so the first and last hold the least and greatest y.
+    void include(const std::vector<Cell>& sorted) {
+        if (sorted.empty()) return;
+        include(sorted.front().x, sorted.front().y);
+        include(sorted.back().x, sorted.back().y);
+        for (const Cell& cell : sorted) {
+            minX = std::min(minX, cell.x);
+            maxX = std::max(maxX, cell.x);
         }
     }
 };
@@ -62,14 +60,16 @@ int64_t windowSide(uint64_t span) {
                                : std::max<int64_t>(static_cast<int64_t>(span) + 1, windowMinimum);
 }
 
-Window windowOf(const LifeEngine& engine, const CellSet& live, const CellSet& initial) {
+Window windowOf(const LifeEngine& engine, const Bounds& live, const Bounds& initial) {
     if (engine.borders) {
         return {0, 0, std::min(engine.cols, windowLimit), std::min(engine.rows, windowLimit),
                 engine.cols <= int64_t{portableLimit} && engine.rows <= int64_t{portableLimit}};
     }
-    Bounds bounds;
-    bounds.include(live);
-    bounds.include(initial);
+    Bounds bounds = live;
+    if (!initial.empty) {
+        bounds.include(initial.minX, initial.minY);
+        bounds.include(initial.maxX, initial.maxY);
+    }
     if (bounds.empty) bounds = {0, 0, 0, 0, false};
     const uint64_t spanX = static_cast<uint64_t>(bounds.maxX) - static_cast<uint64_t>(bounds.minX);
     const uint64_t spanY = static_cast<uint64_t>(bounds.maxY) - static_cast<uint64_t>(bounds.minY);
@@ -109,10 +109,51 @@ void writeWindowGrid(JsonWriter& out, const CellSet& cells, const Window& window
     out.endArray();
 }
 
-void writeCellList(JsonWriter& out, const CellSet& cells) {
+void writeCellList(JsonWriter& out, const std::vector<Cell>& cells) {
     out.beginArray();
-    for (const Cell& cell : cells.sorted()) out.pair(cell.x, cell.y);
+    for (const Cell& cell : cells) out.pair(cell.x, cell.y);
     out.endArray();
+}
+
+// A set of cells as documents hold it: the cells, their bounds and their list text.
+struct WrittenCells {
+    CellSet cells;
+    Bounds bounds;
+    std::string list;
+};
+
+// The cells of a grid and those beyond it, as written. A running board is written every
+// generation while its generation-0 cells stay the same, and so do a still life's
+// cells; sorting and formatting scattered cells is what costs most. So the two sets
+// used last are kept with the storage they came from, which cannot change under them
+// (an edit copies shared storage first): the generation-0 cells of a run stay while its
+// current cells change every time.
+std::shared_ptr<const WrittenCells> writtenCells(const BitGrid& grid, const CellSet& beyond) {
+    struct Entry {
+        BitGrid grid;
+        CellSet beyond;
+        std::shared_ptr<const WrittenCells> written;
+    };
+    thread_local std::array<Entry, 2> recent;
+    thread_local size_t lastUsed = 0;
+    for (size_t i = 0; i < recent.size(); ++i) {
+        const Entry& entry = recent[i];
+        if (entry.written && entry.grid.sharesStorageWith(grid) &&
+            entry.beyond.sharesStorageWith(beyond)) {
+            lastUsed = i;
+            return entry.written;
+        }
+    }
+    auto written = std::make_shared<WrittenCells>();
+    written->cells = unionWithGrid(grid, beyond);
+    const std::vector<Cell> sorted = written->cells.sorted();
+    written->bounds.include(sorted);
+    JsonWriter list(sorted.size() * 24 + 2);
+    writeCellList(list, sorted);
+    written->list = list.take();
+    lastUsed = 1 - lastUsed;
+    recent[lastUsed] = {grid, beyond, written};
+    return written;
 }
 
 void writeIntegers(JsonWriter& out, const std::vector<int64_t>& values) {
@@ -140,19 +181,21 @@ void writeObject(JsonWriter& out, std::vector<Field> fields, KeyOrder order) {
     out.endObject();
 }
 
-size_t expectedSize(const Window& window, const CellSet& live, const CellSet& initial) {
+size_t expectedSize(const Window& window, const WrittenCells& live, const WrittenCells& initial) {
     const auto gridSize = static_cast<size_t>(window.cols * window.rows * 2 + window.rows * 3);
-    return 2 * gridSize + static_cast<size_t>(live.size() + initial.size()) * 16 + 50'000;
+    return 2 * gridSize + live.list.size() + initial.list.size() + 50'000;
 }
 
 }  // namespace
 
 std::string document(const LifeEngine& engine, KeyOrder order) {
-    const CellSet live = engine.live();
-    const CellSet initial = engine.initialLive();
-    const Window window = windowOf(engine, live, initial);
+    const auto live = writtenCells(engine.cells, engine.outside);
+    const auto initial = engine.generation == 0 || !engine.seed
+                             ? live
+                             : writtenCells(engine.seed->cells, engine.seed->outside);
+    const Window window = windowOf(engine, live->bounds, initial->bounds);
 
-    JsonWriter out(expectedSize(window, live, initial));
+    JsonWriter out(expectedSize(window, *live, *initial));
     writeObject(
         out,
         {
@@ -174,15 +217,16 @@ std::string document(const LifeEngine& engine, KeyOrder order) {
             {"app", [&](JsonWriter& w) { w.string(appName); }},
             {"rows", [&](JsonWriter& w) { w.integer(window.rows); }},
             {"cols", [&](JsonWriter& w) { w.integer(window.cols); }},
-            {"grid", [&](JsonWriter& w) { writeWindowGrid(w, live, window); }},
+            {"grid", [&](JsonWriter& w) { writeWindowGrid(w, live->cells, window); }},
             {"generation", [&](JsonWriter& w) { w.integer(engine.generation); }},
             {"wrap", [&](JsonWriter& w) { w.boolean(engine.wrap); }},
             {"speed", [&](JsonWriter& w) { w.number(engine.speed); }},
             {"name", [&](JsonWriter& w) { w.string(engine.name); }},
-            {"generation_zero_grid", [&](JsonWriter& w) { writeWindowGrid(w, initial, window); }},
+            {"generation_zero_grid",
+             [&](JsonWriter& w) { writeWindowGrid(w, initial->cells, window); }},
             {"borders", [&](JsonWriter& w) { w.boolean(engine.borders); }},
-            {"live_cells", [&](JsonWriter& w) { writeCellList(w, live); }},
-            {"generation_zero_cells", [&](JsonWriter& w) { writeCellList(w, initial); }},
+            {"live_cells", [&](JsonWriter& w) { w.raw(live->list); }},
+            {"generation_zero_cells", [&](JsonWriter& w) { w.raw(initial->list); }},
         },
         order);
     return out.take();

@@ -135,6 +135,25 @@ TEST_F(StoreTest, TickStepsOnlyWhileRunning) {
     EXPECT_EQ(s.engine.history.size(), 2u) << "each generation of a run is one undo step";
 }
 
+TEST_F(StoreTest, StepsStopAtTheLargestGenerationADocumentCarries) {
+    LifeStore& s = start();
+    s.changeEngine([](LifeEngine& e) { e.generation = LifeEngine::generationLimit - 1; });
+    s.step();
+    EXPECT_EQ(s.engine.generation, LifeEngine::generationLimit);
+    EXPECT_EQ(s.message, "Advanced one generation.");
+    const LifeEngine atLimit = s.engine;
+    s.step();
+    EXPECT_EQ(s.message, "The generation counter is at its limit.");
+    s.toggle();
+    s.tick();
+    EXPECT_FALSE(s.running) << "a run that cannot go on stops";
+    EXPECT_EQ(s.message, "The generation counter is at its limit.");
+    EXPECT_EQ(s.engine, atLimit);
+    LifeEngine restored;
+    ASSERT_FALSE(load(restored, read(s.autosave).toStdString()));
+    EXPECT_EQ(restored.generation, LifeEngine::generationLimit);
+}
+
 TEST_F(StoreTest, TimerTicksThroughTheEventLoop) {
     LifeStore& s = start();
     s.setSpeed(60);

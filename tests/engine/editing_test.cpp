@@ -17,8 +17,8 @@ TEST(EditingTest, EditSelectionActsOnTheCursorWhenNothingIsSelected) {
         int mode;
         bool before, after;
     };
-    for (const Case& c : {Case{1, false, true}, Case{2, false, true}, Case{2, true, false}, Case{0, true, false},
-                          Case{7, true, false}}) {
+    for (const Case& c : {Case{1, false, true}, Case{2, false, true}, Case{2, true, false},
+                          Case{0, true, false}, Case{7, true, false}}) {
         SCOPED_TRACE(c.mode);
         LifeEngine engine;
         engine.set(80, 50, c.before);
@@ -113,10 +113,22 @@ TEST(EditingTest, PatternRowsCountCharactersNotBytes) {
 
 TEST(EditingTest, PlacementNearTheEdgeOfThePlaneSkipsTargetsBeyondIt) {
     constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min = std::numeric_limits<int64_t>::min();
     LifeEngine engine;
     engine.place({"OOO", "OOO", "OOO"}, max, max);
     EXPECT_EQ(engine.population(), 4);
     EXPECT_TRUE(engine.alive(max, max));
+
+    // The top-left corner of the rows lies beyond the plane: the rest still lands.
+    LifeEngine low;
+    low.place({"OOOOO", "OOOOO", "OOOOO"}, min, min);
+    EXPECT_EQ(low.population(), 6);
+    EXPECT_TRUE(low.alive(min, min));
+    EXPECT_TRUE(low.alive(min + 2, min + 1));
+    low.place({"OOOOO"}, min + 1, 0);
+    EXPECT_EQ(low.population(), 10);
+    EXPECT_TRUE(low.alive(min + 3, 0));
+
     engine.moveCursor(max, max, false);
     engine.moveCursor(max, 0, false);
     EXPECT_EQ(engine.cursorX, max);

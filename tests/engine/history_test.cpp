@@ -48,6 +48,26 @@ TEST(HistoryTest, BackSkipsEditsAtTheCurrentGenerationAndRedoReturnsThem) {
     EXPECT_EQ(engine.live(), edited);
 }
 
+TEST(HistoryTest, GenerationCounterNeverPassesItsLimit) {
+    for (const bool borders : {false, true}) {
+        SCOPED_TRACE(borders ? "finite" : "infinite");
+        LifeEngine engine;
+        engine.configureBorders(borders, 20, 20);
+        engine.place({"OOO"}, 5, 5);
+        engine.generation = LifeEngine::generationLimit - 1;
+        engine.step();
+        EXPECT_EQ(engine.generation, LifeEngine::generationLimit);
+        const LifeEngine atLimit = engine;
+        engine.step();
+        engine.step(false);
+        EXPECT_EQ(engine, atLimit) << "a step at the limit changes nothing, history included";
+        engine.back();
+        EXPECT_EQ(engine.generation, LifeEngine::generationLimit - 1);
+        engine.redo();
+        EXPECT_EQ(engine.generation, LifeEngine::generationLimit);
+    }
+}
+
 TEST(HistoryTest, UndoRestoresBoardButNotNameWrapSpeedOrCursor) {
     LifeEngine engine = gliderBoard();
     engine.step();
@@ -114,8 +134,8 @@ TEST(HistoryTest, PopulationRecordIsCappedAndEndsWithTheCurrentPopulation) {
 TEST(HistoryTest, SnapshotsCarryTheSeedOfTheirState) {
     LifeEngine engine = gliderBoard();
     for (int i = 0; i < 5; ++i) engine.step();
-    engine.clear();                 // drops the seed
-    engine.undo();                  // back to generation 5: its seed returns
+    engine.clear();  // drops the seed
+    engine.undo();   // back to generation 5: its seed returns
     ASSERT_TRUE(engine.seed.has_value());
     engine.restart();
     EXPECT_EQ(engine.live(), gliderBoard().live());

@@ -241,3 +241,46 @@ TEST(StepTest, RememberedRegionsStayExactAcrossEditsUndoCopiesAndRuleChanges) {
     engine.configureBorders(false, 160, 100);
     run(engine, 4);
 }
+
+TEST(StepTest, StillBoardKeepsItsStorageAndStaysExactAfterEditsUndoAndRuleChanges) {
+    for (const bool borders : {false, true}) {
+        SCOPED_TRACE(borders ? "finite" : "infinite");
+        LifeEngine engine = makeEngine({40, 30, borders, false});
+        engine.place({"OO", "OO"}, 5, 5);
+        engine.place({"OO", "OO"}, 900'000'000, -5);  // dropped on the finite board
+        engine.history.clear();
+        engine.step();
+        engine.step();
+        engine.step();
+        ASSERT_TRUE(engine.equilibrium);
+        // The history entries of a still board are the board itself, shared.
+        EXPECT_TRUE(engine.cells.sharesStorageWith(engine.history.back().cells));
+        EXPECT_TRUE(engine.outside.sharesStorageWith(engine.history.back().outside));
+        EXPECT_TRUE(engine.cells.sharesStorageWith(engine.history.front().cells));
+
+        expectStepMatchesReference(engine);
+        engine.set(7, 5, true);  // next to the block: the board moves again
+        for (int i = 0; i < 3; ++i) expectStepMatchesReference(engine);
+        engine.undo();
+        expectStepMatchesReference(engine);
+        engine.configureRules(1, 1, 3);  // the block dies under survival on one neighbour only
+        expectStepMatchesReference(engine);
+        EXPECT_FALSE(engine.equilibrium);
+    }
+}
+
+TEST(StepTest, CellsBeyondTheGridKeepTheirStorageWhileOnlyTheGridChanges) {
+    LifeEngine engine = makeEngine({160, 100, false, true});
+    engine.place({"OOO"}, 10, 10);                 // a blinker well inside the grid
+    engine.place({"OO", "OO"}, -700'000'000, 40);  // a block far beyond it
+    const CellSet beyond = engine.outside;
+    for (int i = 0; i < 3; ++i) {
+        expectStepMatchesReference(engine);
+        EXPECT_TRUE(engine.outside.sharesStorageWith(beyond));
+    }
+    // Blinkers that reach beyond the grid, or lie in a tile that the grid covers only in
+    // part: the cells beyond the grid follow them.
+    engine.place({"OOO"}, 159, 99);
+    engine.place({"OOO"}, 130, 60);
+    for (int i = 0; i < 4; ++i) expectStepMatchesReference(engine);
+}

@@ -172,7 +172,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"nullRows", Doc().set("rows", "null").text(), "JSON", 1, "\"rows\""},
         Refusal{"rowsAsText", Doc().set("rows", "\"5\"").text(), "JSON", 1, "string"},
         Refusal{"rowsWithFraction", Doc().set("rows", "1.5").text(), "JSON", 1, "fraction"},
-        Refusal{"rowsWrittenAsDouble", Doc().set("rows", "5.0").text(), "JSON", 1, "\"rows\""},
+        Refusal{"rowsWithFractionInExponent", Doc().set("rows", "5.5e0").text(), "JSON", 1,
+                "\"rows\""},
+        Refusal{"rowsAsLargeDouble", Doc().set("rows", "9.3e18").text(), "JSON", 1, "range"},
+        Refusal{"generationAsTwoToThe63", Doc().set("generation", "9223372036854775808.0").text(),
+                "JSON", 1, "\"generation\""},
+        Refusal{"cellCoordinateOverflows", Doc().set("live_cells", "[[1e400,0]]").text(), "JSON",
+                1},
+        Refusal{"overflowInReadRule", Doc().set("rules", "{\"birth_count\":1e400}").text(), "JSON",
+                1},
+        Refusal{"malformedNumberInUnknownKey", Doc().set("extra", "[1e400,01]").text(), "JSON", 1},
+        Refusal{"secondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF" + Doc().text(), "JSON", 1},
+        Refusal{"byteOrderMarkNotAtTheStart", " \xEF\xBB\xBF" + Doc().text(), "JSON", 1},
         Refusal{"rowsTwoToThe63", Doc().set("rows", "9223372036854775808").text(), "JSON", 1,
                 "range"},
         Refusal{"rowsTwoToThe64", Doc().set("rows", "18446744073709551616").text(), "JSON", 1},
@@ -186,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"cellCoordinateText", Doc().set("live_cells", "[[1,\"2\"]]").text(), "JSON", 1,
                 "\"live_cells\""},
         Refusal{"cellNotArray", Doc().set("live_cells", "[5]").text(), "JSON", 1, "\"live_cells\""},
-        Refusal{"ruleValueText", Doc().set("rules", "{\"comment\":\"fast\"}").text(), "JSON", 1,
-                "\"comment\""},
+        Refusal{"ruleValueText", Doc().set("rules", "{\"birth_count\":\"3\"}").text(), "JSON", 1,
+                "\"birth_count\""},
         Refusal{"historyFraction", Doc().set("population_history", "[1,1.5]").text(), "JSON", 1,
                 "\"population_history\""},
         Refusal{"notUtf8", Doc().set("name", "\"caf\xE9\"").text(), "JSON", 1},
@@ -305,6 +316,40 @@ INSTANTIATE_TEST_SUITE_P(
                        .set("comment", "{\"a\":[1,2.5]}")
                        .text(),
                    [](const LifeEngine& e) { EXPECT_EQ(e.cols, 5); }},
+        Acceptance{
+            "integersWrittenAsWholeDoubles",
+            Doc()
+                .set("rows", "5.0")
+                .set("cols", "5e0")
+                .set("grid", "[[0,0,0,0,0],[0,1.0,0,0,0],[0,0,0,0,0],[0,0,0,0,0],[0,0,0,0,0]]")
+                .set("generation", "1e2")
+                .set("native_cols", "0.2e3")
+                .set("rules", "{\"birth_count\":2.0}")
+                .set("borders", "false")
+                .set("live_cells", "[[-1E9,3.0],[1.0e1,-0.0]]")
+                .set("population_history", "[4e0,2]")
+                .text(),
+            [](const LifeEngine& e) {
+                EXPECT_EQ(std::tuple(e.rows, e.cols, e.generation, e.birthCount),
+                          std::tuple(5, 200, 100, 2));
+                EXPECT_EQ(e.live(), cellsOf({{-1'000'000'000, 3}, {10, 0}}));
+                EXPECT_EQ(e.seed->cells.count(), 1);
+                EXPECT_EQ(e.populationHistory, (std::vector<int64_t>{4, 2}));
+            }},
+        Acceptance{"unknownKeysHoldNumbersBeyondADouble",
+                   Doc()
+                       .set("comment", "[123456789012345678901234567890,-1e400]")
+                       .set("version", "1E+400")
+                       .set("extra", "{\"deep\":[[1e999]],\"rows\":1e400,\"s\":\"1e400, \\\"\"}")
+                       .set("rules", "{\"survival_min\":1,\"note\":\"fast\",\"x\":[true]}")
+                       .set("speed", "4")
+                       .text(),
+                   [](const LifeEngine& e) {
+                       EXPECT_EQ(e.speed, 4.0);
+                       EXPECT_EQ(e.survivalMin, 1);
+                   }},
+        Acceptance{"byteOrderMarkAtTheStart", "\xEF\xBB\xBF" + Doc().set("speed", "3").text(),
+                   [](const LifeEngine& e) { EXPECT_EQ(e.speed, 3.0); }},
         Acceptance{"nativeSizeAndCellsBeyondIt",
                    Doc()
                        .set("native_cols", "20")

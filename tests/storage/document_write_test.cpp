@@ -151,6 +151,27 @@ TEST(DocumentWriteTest, GenerationZeroFieldsComeFromTheSeed) {
     EXPECT_EQ(simdjson::minify(doc["population_history"]), "[3,3]");
 }
 
+TEST(DocumentWriteTest, EachDocumentShowsTheBoardAsItIsNowAfterEditsAndSteps) {
+    LifeEngine engine;
+    engine.place({"OO", "OO"}, -400, 7);
+    EXPECT_EQ(Written(engine).cells("live_cells"),
+              (std::vector<Cell>{{-401, 6}, {-400, 6}, {-401, 7}, {-400, 7}}));
+    engine.set(3, 3, true);      // in the grid
+    engine.set(-400, 7, false);  // beyond it
+    const std::vector<Cell> edited = {{3, 3}, {-401, 6}, {-400, 6}, {-401, 7}};
+    EXPECT_EQ(Written(engine).cells("live_cells"), edited);
+    EXPECT_EQ(Written(engine).cells("generation_zero_cells"), edited);
+    engine.rememberSeed();
+    engine.step();
+    const Written stepped(engine);
+    // The three cells left of the block make it whole again; the lone cell dies.
+    EXPECT_EQ(stepped.cells("live_cells"),
+              (std::vector<Cell>{{-401, 6}, {-400, 6}, {-401, 7}, {-400, 7}}));
+    EXPECT_EQ(stepped.cells("generation_zero_cells"), edited);
+    engine.undo();
+    EXPECT_EQ(Written(engine).cells("live_cells"), edited);
+}
+
 TEST(DocumentWriteTest, NamesAreEscapedAndAlwaysValidUtf8) {
     const struct {
         std::string name;
