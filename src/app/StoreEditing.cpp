@@ -36,7 +36,7 @@ bool LifeStore::sendToTextField(TextAction action) {
 }
 
 void LifeStore::undo() {
-    if (sendToTextField(TextAction::undo)) return;
+    if (sendToTextField(TextAction::undo) || engine.history.empty()) return;
     pause();
     engine.undo();
     message = undidText;
@@ -45,7 +45,7 @@ void LifeStore::undo() {
 }
 
 void LifeStore::redo() {
-    if (sendToTextField(TextAction::redo)) return;
+    if (sendToTextField(TextAction::redo) || engine.redos.empty()) return;
     pause();
     engine.redo();
     message = redidText;

@@ -64,12 +64,6 @@ QString keyCharacters(const QKeyEvent* event) {
     return QString(QChar(key)).toLower();
 }
 
-bool isFullScreenKey(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool controlMeta = mods.testFlag(Qt::ControlModifier) && mods.testFlag(Qt::MetaModifier);
-    return event->key() == Qt::Key_F11 || (controlMeta && keyCharacters(event) == u"f");
-}
-
 }  // namespace
 
 LifeCanvas::LifeCanvas(LifeStore& store, QWidget* parent) : QWidget(parent), store_(store) {
@@ -229,32 +223,11 @@ void LifeCanvas::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+// Commands with a menu item (undo, the clipboard, step, fit, full screen) are the
+// window's, under its shortcuts; the board reads only the keys that have none.
 void LifeCanvas::keyPressEvent(QKeyEvent* event) {
-    // Full screen is the window's command, under these keys wherever the focus is; the
-    // board passes them on rather than reading Ctrl+Meta+F as "f".
-    if (isFullScreenKey(event)) return QWidget::keyPressEvent(event);
-    if (handleCommandKey(event) || handleNamedKey(event) || handleCharacterKey(event))
-        return event->accept();
+    if (handleNamedKey(event) || handleCharacterKey(event)) return event->accept();
     QWidget::keyPressEvent(event);
-}
-
-bool LifeCanvas::handleCommandKey(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool control = mods.testFlag(Qt::ControlModifier);
-    const bool meta = mods.testFlag(Qt::MetaModifier);
-    const QString characters = keyCharacters(event);
-    if (!control && !meta) return false;
-    if (characters == u"z")
-        store_.undo();
-    else if (characters == u"y")
-        store_.redo();
-    else if (characters == u"c")
-        store_.copySelection();
-    else if (characters == u"v")
-        store_.pasteSelection();
-    else
-        return false;
-    return true;
 }
 
 bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
@@ -298,16 +271,12 @@ bool LifeCanvas::handleCharacterKey(QKeyEvent* event) {
     const QString characters = keyCharacters(event);
     if (characters == u" ")
         editSelected(2);
-    else if (characters == u".")
-        store_.step();
     else if (characters == u"b")
         store_.setTool(QStringLiteral("Paint"));
     else if (characters == u"e")
         store_.setTool(QStringLiteral("Erase"));
     else if (characters == u"h")
         store_.setPan(!store_.pan);
-    else if (characters == u"f")
-        fit(true);
     else if (characters == u"+" || characters == u"=")
         zoom(Viewport::zoomInFactor);
     else if (characters == u"-")

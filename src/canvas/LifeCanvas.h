@@ -52,7 +52,6 @@ private:
     void updatePointer(QPointF point);
     void paint(QPointF point);
     void select(QPointF point);
-    bool handleCommandKey(QKeyEvent* event);
     bool handleNamedKey(QKeyEvent* event);
     bool handleCharacterKey(QKeyEvent* event);
     void placeAtCursor();

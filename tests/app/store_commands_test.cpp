@@ -34,6 +34,7 @@ TEST_F(StoreTest, EachCommandLeavesItsMessageAndSavesWhenItChangesTheBoard) {
         s.toggle();
     };
     const Action edit = [](LifeStore& s) { s.clear(); };
+    const Action kept = [](LifeStore& s) { s.setMessage("Kept."); };
     const Case cases[] = {
         {"start", nothing, run, "Running.", false},
         {"stop", run, run, "Paused.", true},
@@ -48,14 +49,16 @@ TEST_F(StoreTest, EachCommandLeavesItsMessageAndSavesWhenItChangesTheBoard) {
          true},
         {"step to equilibrium", edit, [](LifeStore& s) { s.step(); }, "Equilibrium reached", true},
         {"undo", edit, [](LifeStore& s) { s.undo(); }, "Undid the latest change.", true},
-        {"undo with nothing to undo", nothing, [](LifeStore& s) { s.undo(); },
-         "Undid the latest change.", true},
+        {"undo with nothing to undo leaves the message", kept, [](LifeStore& s) { s.undo(); },
+         "Kept.", false},
         {"redo",
          [](LifeStore& s) {
              s.clear();
              s.undo();
          },
          [](LifeStore& s) { s.redo(); }, "Redid the latest change.", true},
+        {"redo with nothing to redo leaves the message", kept, [](LifeStore& s) { s.redo(); },
+         "Kept.", false},
         {"back after a run keeps the pause text", run, [](LifeStore& s) { s.back(); }, "Paused.",
          true},
         {"reset after a run at equilibrium", runAtEquilibrium, [](LifeStore& s) { s.reset(); },

@@ -282,10 +282,6 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
              EXPECT_FALSE(s.pending);
              EXPECT_EQ(s.message, "Selection cleared.");
          }},
-        {"period steps",
-         noSetup,
-         {{Qt::Key_Period, Qt::NoModifier}},
-         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.engine.generation, 1); }},
         {"e erases and b paints again",
          noSetup,
          {{Qt::Key_E, Qt::NoModifier}},
@@ -313,40 +309,6 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
          noSetup,
          {{Qt::Key_Minus, Qt::NoModifier}},
          [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 5.0); }},
-        {"f fits the live cells",
-         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); }); },
-         {{Qt::Key_F, Qt::NoModifier}},
-         [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 28.0); }},
-        {"control f falls through to fit",
-         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); }); },
-         {{Qt::Key_F, Qt::ControlModifier}},
-         [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 28.0); }},
-        {"control z, meta z and control shift z undo",
-         [](LifeStore& s) {
-             for (int i = 0; i < 3; ++i) s.step();
-         },
-         {{Qt::Key_Z, Qt::ControlModifier},
-          {Qt::Key_Z, Qt::MetaModifier},
-          {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
-         [](const LifeStore& s, const LifeCanvas&) {
-             EXPECT_EQ(s.engine.generation, 0);
-             EXPECT_EQ(s.message, "Undid the latest change.");
-         }},
-        {"control y redoes",
-         [](LifeStore& s) { s.step(), s.undo(); },
-         {{Qt::Key_Y, Qt::ControlModifier}},
-         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.engine.generation, 1); }},
-        {"control c copies and control v pastes at the cursor",
-         [](LifeStore& s) {
-             s.changeEngine(
-                 [](LifeEngine& e) { e.set(3, 3, true), e.select(3, 3), e.select(4, 3); });
-         },
-         {{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}},
-         [](const LifeStore& s, const LifeCanvas&) {
-             EXPECT_TRUE(s.engine.alive(79, 50))
-                 << "the two copied cells are centred on the cursor";
-             EXPECT_EQ(s.message, "Pasted at the cursor.");
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
