@@ -14,6 +14,6 @@ AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate() {
     waiting->afterSave = nullptr;
     // The store owns the completion, so the store outlives it.
     waiting->closeCompletion = [waiting] { waiting->answerQuit(true); };
-    waiting->setSheet(QStringLiteral("close"));
+    waiting->setSheet(Sheet::close);
     return TerminateReply::later;
 }

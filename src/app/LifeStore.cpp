@@ -54,7 +54,7 @@ LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
     engine.history.clear();
     const CanvasRestore canvas = restoreCanvas();
     restorePreferences();
-    palette = Palette::forName(theme);
+    palette = Palette::of(theme);
     restoreUserPatterns();
     tour = parseTour(tourBytes);
     restoreSessionRecord(canvas.restored);
@@ -84,7 +84,8 @@ void LifeStore::restorePreferences() {
     const auto read = parsePreferences(*bytes.value);
     if (!read) return;
     preferences = *read;
-    theme = read->theme;
+    // A name this version does not know stays in the file: the board shows Dark.
+    theme = themeNamed(read->theme);
     applyTheme();
 }
 
@@ -157,7 +158,7 @@ void LifeStore::changeEngine(const std::function<void(LifeEngine&)>& change) {
     emit changed();
 }
 
-void LifeStore::setTool(const QString& value) {
+void LifeStore::setTool(Tool value) {
     tool = value;
     emit changed();
 }
@@ -187,12 +188,13 @@ void LifeStore::setZoomLabel(const QString& value) {
     emit changed();
 }
 
-void LifeStore::setTheme(const QString& value) {
+void LifeStore::setTheme(Theme value) {
     theme = value;
+    preferences.theme = themeName(value);
     applyTheme();
 }
 
-void LifeStore::setSheet(const std::optional<QString>& value) {
+void LifeStore::setSheet(std::optional<Sheet> value) {
     sheet = value;
     emit changed();
 }

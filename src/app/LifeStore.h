@@ -25,6 +25,8 @@
 #include "Palette.h"
 #include "Preferences.h"
 #include "SessionRecord.h"
+#include "Sheet.h"
+#include "Tool.h"
 #include "TourStep.h"
 #include "UserPattern.h"
 
@@ -82,14 +84,14 @@ public:
     void dismissSheet();
 
     // Fields the views set directly.
-    void setTool(const QString& tool);
+    void setTool(Tool tool);
     void setPan(bool pan);
     void setGrid(bool grid);
     void setMessage(const QString& message);
     void setDensity(int64_t density);
     void setZoomLabel(const QString& zoomLabel);
-    void setTheme(const QString& theme);  // applies the theme
-    void setSheet(const std::optional<QString>& sheet);
+    void setTheme(Theme theme);  // applies the theme
+    void setSheet(std::optional<Sheet> sheet);
     void setEntry(const QString& entry);
     void setWidth(const QString& width);
     void setHeight(const QString& height);
@@ -164,16 +166,16 @@ public:
     // Published: every change emits changed().
     LifeEngine engine;
     bool running = false;
-    QString tool = QStringLiteral("Paint");  // "Paint" or "Erase"
-    bool pan = false;                        // pointer drags pan the view instead of drawing
-    bool grid = true;                        // grid lines are drawn
+    Tool tool = Tool::paint;
+    bool pan = false;  // pointer drags pan the view instead of drawing
+    bool grid = true;  // grid lines are drawn
     QString message = QStringLiteral("Ready. Draw cells or choose a pattern.");
     int64_t density = 25;  // random-fill density in percent
     QString zoomLabel = QStringLiteral("100%");
-    Palette palette = Palette::forName(u"Dark");
-    QString theme = QStringLiteral("Dark");
-    std::optional<QString> sheet;  // the open dialog, e.g. "save" or "rules"
-    QString entry;                 // the name field of the save dialogs
+    Palette palette = Palette::of(Theme::dark);
+    Theme theme = Theme::dark;
+    std::optional<Sheet> sheet;  // the open dialog
+    QString entry;               // the name field of the save dialogs
     QString width = QStringLiteral("100");
     QString height = QStringLiteral("100");
     QString low = QStringLiteral("2");

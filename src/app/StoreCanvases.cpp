@@ -46,7 +46,7 @@ void LifeStore::saveCanvas() {
     pause();
     error.clear();
     entry = QString::fromStdString(engine.name);
-    setSheet(currentFile ? QStringLiteral("overwrite") : QStringLiteral("save"));
+    setSheet(currentFile ? Sheet::overwrite : Sheet::save);
 }
 
 void LifeStore::writeCanvas(bool overwrite) {
@@ -85,7 +85,7 @@ void LifeStore::writeCanvas(bool overwrite) {
 void LifeStore::loadCanvas() {
     pause();
     ensureLibrary();
-    setSheet(QStringLiteral("load"));
+    setSheet(Sheet::load);
 }
 
 void LifeStore::loadFile(const QString& path) {
@@ -114,7 +114,7 @@ void LifeStore::showLoadError(const QString& text) {
     // After the unsaved-changes question no dialog is open any more: the load dialog
     // comes back to show what failed and to offer the other canvases.
     error = text;
-    setSheet(QStringLiteral("load"));
+    setSheet(Sheet::load);
 }
 
 void LifeStore::chooseCanvas(const QString& path) {
@@ -123,7 +123,7 @@ void LifeStore::chooseCanvas(const QString& path) {
         return;
     }
     closeCompletion = [this, path] { loadFile(path); };
-    setSheet(QStringLiteral("replace"));
+    setSheet(Sheet::replace);
 }
 
 void LifeStore::cancelSave() {
@@ -136,7 +136,7 @@ void LifeStore::cancelSave() {
 void LifeStore::savePattern() {
     if (!engine.hasSelection()) return;
     entry = newPatternName;
-    setSheet(QStringLiteral("pattern"));
+    setSheet(Sheet::pattern);
 }
 
 void LifeStore::storePattern() {

@@ -12,7 +12,7 @@ void LifeStore::requestClose(std::function<void()> completion) {
         return;
     }
     closeCompletion = std::move(completion);
-    setSheet(QStringLiteral("close"));
+    setSheet(Sheet::close);
 }
 
 CloseDelegate& LifeStore::windowDelegate() {

@@ -30,14 +30,14 @@ void LifeStore::openRules() {
     high = QString::number(engine.survivalMax);
     birth = QString::number(engine.birthCount);
     error.clear();
-    setSheet(QStringLiteral("rules"));
+    setSheet(Sheet::rules);
 }
 
 void LifeStore::openBorders() {
     width = QString::number(engine.cols);
     height = QString::number(engine.rows);
     error.clear();
-    setSheet(QStringLiteral("borders"));
+    setSheet(Sheet::borders);
 }
 
 void LifeStore::resetRuleFields() {

@@ -3,8 +3,8 @@
 
 namespace {
 
-bool showing(const std::optional<QString>& sheet) {
-    return sheet && *sheet == u"tour";
+bool showing(std::optional<Sheet> sheet) {
+    return sheet == Sheet::tour;
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ void LifeStore::startTour() {
     if (tour.empty()) return;
     pause();
     tourIndex = 0;
-    setSheet(QStringLiteral("tour"));
+    setSheet(Sheet::tour);
 }
 
 void LifeStore::nextTourStep() {

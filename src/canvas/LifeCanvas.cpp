@@ -50,10 +50,16 @@ QString cellText(int64_t x, int64_t y) {
     return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1);
 }
 
-QString editText(int mode) {
-    if (mode == 0) return QStringLiteral("Made selected cells dead.");
-    if (mode == 1) return QStringLiteral("Made selected cells alive.");
-    return QStringLiteral("Inverted selected cells.");
+QString editText(CellEdit change) {
+    switch (change) {
+        case CellEdit::dead:
+            return QStringLiteral("Made selected cells dead.");
+        case CellEdit::alive:
+            return QStringLiteral("Made selected cells alive.");
+        case CellEdit::invert:
+            return QStringLiteral("Inverted selected cells.");
+    }
+    return {};
 }
 
 // The key's character without modifiers, lower-cased, as the character table compares
@@ -117,10 +123,10 @@ void LifeCanvas::navigate(int64_t dx, int64_t dy, bool select) {
     update();
 }
 
-void LifeCanvas::editSelected(int mode) {
+void LifeCanvas::editSelected(CellEdit change) {
     store_.pause();
-    store_.changeEngine([mode](LifeEngine& engine) { engine.editSelection(mode); });
-    store_.setMessage(editText(mode));
+    store_.changeEngine([change](LifeEngine& engine) { engine.editSelection(change); });
+    store_.setMessage(editText(change));
     keyboardCursor_ = true;
     store_.persist();
     update();
@@ -238,11 +244,11 @@ bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
             if (store_.pending)
                 placeAtCursor();
             else
-                editSelected(1);
+                editSelected(CellEdit::alive);
             return true;
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
-            editSelected(0);
+            editSelected(CellEdit::dead);
             return true;
         case Qt::Key_Escape:
             if (event->isAutoRepeat()) return true;
@@ -270,11 +276,11 @@ bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
 bool LifeCanvas::handleCharacterKey(QKeyEvent* event) {
     const QString characters = keyCharacters(event);
     if (characters == u" ")
-        editSelected(2);
+        editSelected(CellEdit::invert);
     else if (characters == u"b")
-        store_.setTool(QStringLiteral("Paint"));
+        store_.setTool(Tool::paint);
     else if (characters == u"e")
-        store_.setTool(QStringLiteral("Erase"));
+        store_.setTool(Tool::erase);
     else if (characters == u"h")
         store_.setPan(!store_.pan);
     else if (characters == u"+" || characters == u"=")
@@ -298,7 +304,7 @@ void LifeCanvas::updatePointer(QPointF point) {
 
 void LifeCanvas::paint(QPointF point) {
     const Cell cell = viewport_.cellAt(point);
-    const bool alive = store_.tool != u"Erase";
+    const bool alive = store_.tool == Tool::paint;
     const std::vector<Cell> line = paintLine(lastCell_.value_or(cell), cell);
     store_.changeEngine([&line, alive](LifeEngine& engine) {
         for (const Cell& c : line) engine.set(c.x, c.y, alive);

@@ -17,7 +17,7 @@ LifeApp::LifeApp() {
     QGuiApplication::setWindowIcon(applicationIcon());
     store_ = std::make_unique<LifeStore>(&host_);
     window_ = std::make_unique<MainWindow>(*store_, host_);
-    host_.setWindowAppearance(rgbColor(store_->palette.background), store_->theme == u"Dark");
+    host_.setWindowAppearance(rgbColor(store_->palette.background), store_->theme == Theme::dark);
     window_->setContentWidget(new RootView(*store_, window_->canvas(), delegate_));
     connect(&host_, &QtHost::quitApproved, this, &LifeApp::quitApproved);
     connect(window_.get(), &MainWindow::quitRequested, this, &LifeApp::requestQuit);

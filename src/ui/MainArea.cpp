@@ -168,8 +168,8 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     segments->setSpacing(0);
     auto* group = new QButtonGroup(picker);
     for (QPushButton** segment : {&paint_, &erase_}) {
-        const QString tool = segment == &paint_ ? QStringLiteral("Paint") : QStringLiteral("Erase");
-        *segment = new QPushButton(tool);
+        const Tool tool = segment == &paint_ ? Tool::paint : Tool::erase;
+        *segment = new QPushButton(toolName(tool));
         (*segment)->setCheckable(true);
         group->addButton(*segment);
         segments->addWidget(*segment);
@@ -284,12 +284,12 @@ void MainArea::refresh() {
 
     graph_->setSeries(engine.populationSeries(), palette);
 
-    const QString hint = store_.pan ? QString::fromUtf8(panHint) : QString::fromUtf8(toolHint).arg(store_.tool.toLower());
+    const QString hint = store_.pan ? QString::fromUtf8(panHint) : QString::fromUtf8(toolHint).arg(toolName(store_.tool).toLower());
     frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity), secondaryTextColor(palette),
                      mint});
 
-    paint_->setChecked(store_.tool == QLatin1String("Paint"));
-    erase_->setChecked(store_.tool == QLatin1String("Erase"));
+    paint_->setChecked(store_.tool == Tool::paint);
+    erase_->setChecked(store_.tool == Tool::erase);
     pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink} : CapsuleButton::Look{Qt::transparent, mint, mint});
     {
         const QSignalBlocker blocker(grid_);

@@ -54,7 +54,7 @@ QColor errorColor(bool dark) {
 }
 
 bool isDark(const LifeStore& store) {
-    return store.theme == QLatin1String("Dark");
+    return store.theme == Theme::dark;
 }
 
 QString fieldStyle(const Palette& palette) {
@@ -106,15 +106,15 @@ PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& boar
 void PopupView::refresh() {
     if (!store_.sheet) {
         if (!built_) return;
-        build({});
+        build(std::nullopt);
         hide();
         board_.setFocus(Qt::OtherFocusReason);
         // The error belongs to the dialog that went away, not to the next one.
         if (!store_.error.isEmpty()) store_.setError({});
         return;
     }
-    const QString sheet = *store_.sheet;
-    if (built_ != sheet || (sheet == QLatin1String("load") && store_.savedFiles() != builtFiles_)) build(sheet);
+    const Sheet sheet = *store_.sheet;
+    if (built_ != sheet || (sheet == Sheet::load && store_.savedFiles() != builtFiles_)) build(sheet);
     applyTheme();
     if (update_) update_();
     errorLine_->setText(store_.error);
@@ -134,7 +134,7 @@ void PopupView::refresh() {
     }
 }
 
-void PopupView::build(const QString& sheet) {
+void PopupView::build(std::optional<Sheet> sheet) {
     // A button of the old content may be the one being clicked: it is detached now
     // and deleted once its click is over.
     const auto discard = [](QWidget* widget) {
@@ -155,20 +155,43 @@ void PopupView::build(const QString& sheet) {
     default_ = nullptr;
     update_ = nullptr;
     builtFiles_.clear();
-    built_ = sheet.isNull() ? std::nullopt : std::optional<QString>(sheet);
-    if (sheet.isNull()) return;
+    built_ = sheet;
+    if (!sheet) return;
     // Showing the panel again shows the new controls at once, not at the next event.
     panel_->hide();
-    if (sheet == QLatin1String("tour")) buildTour();
-    else if (sheet == QLatin1String("save")) buildSave(false);
-    else if (sheet == QLatin1String("pattern")) buildSave(true);
-    else if (sheet == QLatin1String("overwrite")) buildOverwrite();
-    else if (sheet == QLatin1String("load")) buildLoad();
-    else if (sheet == QLatin1String("close") || sheet == QLatin1String("replace")) buildUnsavedChanges();
-    else if (sheet == QLatin1String("rules")) buildRules();
-    else if (sheet == QLatin1String("borders")) buildBorders();
-    else if (sheet == QLatin1String("export")) buildExport();
-    else if (sheet == QLatin1String("error")) buildError();
+    switch (*sheet) {
+        case Sheet::tour:
+            buildTour();
+            break;
+        case Sheet::save:
+            buildSave(false);
+            break;
+        case Sheet::pattern:
+            buildSave(true);
+            break;
+        case Sheet::overwrite:
+            buildOverwrite();
+            break;
+        case Sheet::load:
+            buildLoad();
+            break;
+        case Sheet::close:
+        case Sheet::replace:
+            buildUnsavedChanges();
+            break;
+        case Sheet::rules:
+            buildRules();
+            break;
+        case Sheet::borders:
+            buildBorders();
+            break;
+        case Sheet::exportChoice:
+            buildExport();
+            break;
+        case Sheet::error:
+            buildError();
+            break;
+    }
     panel_->show();
 }
 
@@ -253,7 +276,7 @@ void PopupView::buildOverwrite() {
     auto* title = addTitle({});
     addText(overwriteText);
     addButtons({button(QStringLiteral("Cancel"), [this] { store_.cancelSave(); }),
-                button(QStringLiteral("Save as New Canvas"), [this] { store_.setSheet(QStringLiteral("save")); }),
+                button(QStringLiteral("Save as New Canvas"), [this] { store_.setSheet(Sheet::save); }),
                 button(QStringLiteral("Save to Same Canvas"), [this] { store_.writeCanvas(true); })});
     update_ = [this, title] {
         title->setText(QString::fromUtf8(overwriteTitle).arg(QString::fromStdString(store_.engine.name)));

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+#include "Sheet.h"
+
 class LifeStore;
 class TourAnchors;
 class QFrame;
@@ -39,7 +41,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void build(const QString& sheet);
+    void build(std::optional<Sheet> sheet);
     void buildTour();
     void buildSave(bool pattern);
     void buildOverwrite();
@@ -72,7 +74,7 @@ private:
     QFrame* panel_ = nullptr;
     QVBoxLayout* content_ = nullptr;
     QLabel* errorLine_ = nullptr;
-    std::optional<QString> built_;     // the dialog whose controls are built
+    std::optional<Sheet> built_;       // the dialog whose controls are built
     QStringList builtFiles_;           // the load dialog's list as built
     QWidget& board_;
     QPointer<QPushButton> default_;    // the button Return presses

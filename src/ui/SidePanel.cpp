@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "BoardKeys.h"
 #include "Icons.h"
@@ -63,9 +65,10 @@ SidePanel::SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWi
     auto* themeRow = new QHBoxLayout;
     themeRow->addWidget(panelLabel(QStringLiteral("Theme"), panelFont(12)));
     theme_ = new QComboBox;
-    theme_->addItems(themeNames());
+    for (const Theme theme : allThemes) theme_->addItem(themeName(theme));
     theme_->setAccessibleName(QStringLiteral("Theme"));
-    connect(theme_, &QComboBox::activated, this, [this](int index) { store_.setTheme(theme_->itemText(index)); });
+    connect(theme_, &QComboBox::activated, this,
+            [this](int index) { store_.setTheme(allThemes[index]); });
     anchors.mark(theme_, QStringLiteral("Theme"));
     themeRow->addWidget(theme_, 1);
     auto* help = new QPushButton(QStringLiteral("Help"));
@@ -140,11 +143,13 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
     fewer_ = new QToolButton;
     fewer_->setAccessibleName(QStringLiteral("Decrease random %"));
     fewer_->setAutoRepeat(true);
-    connect(fewer_, &QToolButton::clicked, this, [this] { store_.setDensity(std::max<int64_t>(store_.density - 1, 0)); });
+    connect(fewer_, &QToolButton::clicked, this,
+            [this] { store_.setDensity(std::max<int64_t>(store_.density - 1, 0)); });
     more_ = new QToolButton;
     more_->setAccessibleName(QStringLiteral("Increase random %"));
     more_->setAutoRepeat(true);
-    connect(more_, &QToolButton::clicked, this, [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
+    connect(more_, &QToolButton::clicked, this,
+            [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
     stepperRow->addWidget(fewer_);
     stepperRow->addWidget(more_);
     anchors.mark(stepper, QStringLiteral("Generate"));
@@ -205,12 +210,14 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
 void SidePanel::refresh() {
     if (shownUserPatterns_ != store_.userPatterns) rebuildUserRows();
     const Palette& palette = store_.palette;
-    for (PatternRow* row : builtInRows_) row->setLook(palette, row->pattern().name == store_.engine.name);
+    for (PatternRow* row : builtInRows_)
+        row->setLook(palette, row->pattern().name == store_.engine.name);
     for (PatternRow* row : userRows_) row->setLook(palette, false);
 
     savePattern_->setEnabled(store_.engine.hasSelection());
-    const qsizetype themeIndex = themeNames().indexOf(store_.theme);
-    if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(static_cast<int>(themeIndex));
+    const int themeIndex =
+        int(std::find(std::begin(allThemes), std::end(allThemes), store_.theme) - allThemes);
+    if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(themeIndex);
     setTextIfChanged(density_, QString::fromUtf8(densityLabel).arg(store_.density));
     fewer_->setEnabled(store_.density > 0);
     more_->setEnabled(store_.density < 100);

@@ -19,7 +19,7 @@ TEST_F(StoreTest, SavingANewCanvasNamesTheBoardAndLinksTheFile) {
     LifeStore& s = start();
     s.step();
     s.saveCanvas();
-    EXPECT_EQ(s.sheet, "save");
+    EXPECT_EQ(sheetName(s.sheet), "save");
     EXPECT_EQ(s.entry, "Default");
     s.setEntry("  Spirals \n");
     s.writeCanvas(false);
@@ -35,7 +35,7 @@ TEST_F(StoreTest, SavingANewCanvasNamesTheBoardAndLinksTheFile) {
     EXPECT_EQ(store->currentFile, file) << "the session record keeps the link";
     EXPECT_FALSE(store->dirty());
     store->saveCanvas();
-    EXPECT_EQ(store->sheet, "overwrite");
+    EXPECT_EQ(sheetName(store->sheet), "overwrite");
 }
 
 TEST_F(StoreTest, CanvasNamesAndTheirFiles) {
@@ -91,7 +91,7 @@ TEST_F(StoreTest, SaveToSameCanvasRewritesTheLoadedFile) {
     s.step();
     s.changeEngine([](LifeEngine& e) { e.name = "Renamed"; });
     s.saveCanvas();
-    ASSERT_EQ(s.sheet, "overwrite");
+    ASSERT_EQ(sheetName(s.sheet), "overwrite");
     s.writeCanvas(true);
     EXPECT_EQ(read(libraryFile("First.life.json")), QByteArray::fromStdString(document(s.engine)));
     EXPECT_EQ(s.message, "Saved Renamed.");
@@ -106,7 +106,7 @@ TEST_F(StoreTest, FailedCanvasWriteStaysInTheDialog) {
     s.saveCanvas();
     s.setEntry("Spirals");
     s.writeCanvas(false);
-    EXPECT_EQ(s.sheet, "save");
+    EXPECT_EQ(sheetName(s.sheet), "save");
     EXPECT_FALSE(s.error.isEmpty());
     EXPECT_EQ(s.engine.name, "Default") << "the board is renamed only by a save that succeeds";
     EXPECT_FALSE(s.currentFile);
@@ -148,7 +148,7 @@ TEST_F(StoreTest, LoadingAFile) {
         const LifeEngine before = s.engine;
         s.loadFile(libraryFile(c.file));
         EXPECT_EQ(s.error, c.error);
-        EXPECT_EQ(s.sheet, "load");
+        EXPECT_EQ(sheetName(s.sheet), "load");
         EXPECT_EQ(s.engine, before);
     }
 
@@ -177,7 +177,7 @@ TEST_F(StoreTest, SavePatternNeedsASelection) {
     selectCells(s, {{0, 0}});
     s.toggle();
     s.savePattern();
-    EXPECT_EQ(s.sheet, "pattern");
+    EXPECT_EQ(sheetName(s.sheet), "pattern");
     EXPECT_EQ(s.entry, "My pattern");
     EXPECT_TRUE(s.running) << "saving a pattern does not pause";
 }
@@ -208,7 +208,7 @@ TEST_F(StoreTest, StoringPatterns) {
         if (c.selected) {
             for (int64_t y = 10; y < 13; ++y) selectCells(s, {{10, y}, {11, y}, {12, y}});
         }
-        s.setSheet("pattern");
+        s.setSheet(Sheet::pattern);
         s.setEntry(c.entry);
         s.setError("");
         s.storePattern();
@@ -256,7 +256,7 @@ TEST_F(StoreTest, PatternIsListedOnlyOnceBothFilesAreWritten) {
         s.savePattern();
         s.storePattern();
         EXPECT_FALSE(s.error.isEmpty());
-        EXPECT_EQ(s.sheet, "pattern");
+        EXPECT_EQ(sheetName(s.sheet), "pattern");
         EXPECT_TRUE(s.userPatterns.empty()) << "not listed as if saved";
 
         c.repair();
@@ -298,12 +298,12 @@ TEST_F(StoreTest, PatternNamesSharingAFileAreRefused) {
         if (c.existing) write(libraryFile("a_b.pattern.json"), c.existing);
         const QByteArray before = read(libraryFile("a_b.pattern.json"));
         const auto listed = s.userPatterns;
-        s.setSheet("pattern");
+        s.setSheet(Sheet::pattern);
         s.setEntry(c.entry);
         s.storePattern();
         EXPECT_EQ(s.error, c.error);
         if (!c.error.isEmpty()) {
-            EXPECT_EQ(s.sheet, "pattern");
+            EXPECT_EQ(sheetName(s.sheet), "pattern");
             EXPECT_EQ(read(libraryFile("a_b.pattern.json")), before);
             EXPECT_EQ(s.userPatterns, listed);
         }

@@ -261,7 +261,7 @@ TEST_F(StoreTest, ObserversHearEveryChange) {
     LifeStore& s = start();
     int heard = 0;
     QObject::connect(&s, &LifeStore::changed, [&] { ++heard; });
-    s.setTool("Erase");
+    s.setTool(Tool::erase);
     EXPECT_EQ(heard, 1);
     s.setPan(true);
     s.setGrid(false);

@@ -117,9 +117,9 @@ TEST_F(CanvasTest, StrokeAtGenerationZeroBecomesTheSeedAndLaterOnesDoNot) {
 TEST_F(CanvasTest, FastDragPaintsOrErasesTheWholeLineAsOneUndoStep) {
     const std::vector<Cell> line{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2},
                                  {6, 2}, {7, 2}, {8, 2}, {9, 3}, {10, 3}};
-    for (const QString tool : {"Paint", "Erase"}) {
-        SCOPED_TRACE(tool.toStdString());
-        const bool erasing = tool == u"Erase";
+    for (const Tool tool : {Tool::paint, Tool::erase}) {
+        SCOPED_TRACE(toolName(tool).toStdString());
+        const bool erasing = tool == Tool::erase;
         store->changeEngine([erasing](LifeEngine& engine) {
             for (int64_t x = 0; x <= 10; ++x)
                 for (int64_t y = 0; y <= 3; ++y) engine.set(x, y, erasing);
@@ -285,11 +285,11 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
         {"e erases and b paints again",
          noSetup,
          {{Qt::Key_E, Qt::NoModifier}},
-         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.tool, "Erase"); }},
+         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(toolName(s.tool), "Erase"); }},
         {"shifted B is b",
-         [](LifeStore& s) { s.setTool("Erase"); },
+         [](LifeStore& s) { s.setTool(Tool::erase); },
          {{Qt::Key_B, Qt::ShiftModifier}},
-         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.tool, "Paint"); }},
+         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(toolName(s.tool), "Paint"); }},
         {"h twice leaves pan mode as it was",
          noSetup,
          {{Qt::Key_H, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}},
@@ -313,7 +313,7 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store->changeEngine([](LifeEngine& engine) { engine = LifeEngine{}; });
-        store->setTool("Paint");
+        store->setTool(Tool::paint);
         store->setPan(false);
         canvas->fit(false);
         c.setup(*store);

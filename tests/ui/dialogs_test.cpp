@@ -99,7 +99,7 @@ TEST_F(DialogsTest, BordersDialogResizesOrFreesTheBoard) {
 }
 
 TEST_F(DialogsTest, EscapeDoesNotDismissAndOnlyTheDefaultButtonTakesReturn) {
-    view->store.setSheet(QStringLiteral("export"));
+    view->store.setSheet(Sheet::exportChoice);
     ASSERT_TRUE(dialogShown());
     EXPECT_FALSE(view->button("Export Selected Region", dialog())->isEnabled());
     QTest::keyClick(view->root.popup(), Qt::Key_Escape);
@@ -137,7 +137,7 @@ TEST_F(DialogsTest, SaveOverwriteLoadAndReplaceEndToEnd) {
     view->click("Load Canvas");
     clickInDialog("Spirals");
     EXPECT_TRUE(view->showsLabel("Save your canvas changes?"));
-    EXPECT_EQ(view->store.sheet, "replace");
+    EXPECT_EQ(sheetName(view->store.sheet), "replace");
     clickInDialog("Discard");
     EXPECT_FALSE(dialogShown());
     EXPECT_EQ(view->store.engine.population(), 48);
@@ -193,7 +193,7 @@ TEST_F(DialogsTest, CloseQuestionCancelsDiscardsOrSavesFirst) {
     closed = false;
     close();
     QTest::keyClick(view->root.popup(), Qt::Key_Return);  // "Save" is the default
-    ASSERT_EQ(view->store.sheet, "save");
+    ASSERT_EQ(sheetName(view->store.sheet), "save");
     type(fields()[0], "Empty");
     clickInDialog("Save");
     EXPECT_TRUE(closed) << "the close waits for the save and then goes ahead";

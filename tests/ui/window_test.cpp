@@ -332,7 +332,7 @@ TEST_F(WindowTest, ClosingWithUnsavedChangesWaitsForTheAnswer) {
     window->close();
     QApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(store->sheet, "close");
+    EXPECT_EQ(sheetName(store->sheet), "close");
 
     store->cancelClose();
     QApplication::processEvents();
@@ -368,7 +368,7 @@ TEST_F(AppTest, QuitWaitsForTheAnswerWhenThereAreUnsavedChanges) {
     makeDirty(app.store());
     QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(approved.count(), 1);
-    EXPECT_EQ(app.store().sheet, "close");
+    EXPECT_EQ(sheetName(app.store().sheet), "close");
     app.store().cancelClose();
     EXPECT_EQ(approved.count(), 1);
     EXPECT_FALSE(app.store().quitPending);
@@ -386,12 +386,12 @@ TEST_F(AppTest, ASaveThatAQuitLedToIsNeitherReplacedNorLeftBehind) {
     makeDirty(store);
     QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
     store.saveChanges();
-    ASSERT_EQ(store.sheet, "save");
+    ASSERT_EQ(sheetName(store.sheet), "save");
     QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(store.sheet, "save") << "Load Canvas waits until the dialog is answered";
+    EXPECT_EQ(sheetName(store.sheet), "save") << "Load Canvas waits until the dialog is answered";
 
     QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(store.sheet, "close") << "Quit still asks";
+    EXPECT_EQ(sheetName(store.sheet), "close") << "Quit still asks";
     store.cancelClose();
     EXPECT_EQ(approved.count(), 0);
 
