@@ -110,7 +110,7 @@ public:
     void previousTourStep();
     void finishTour();  // "Finish" and "Skip"
     // The current step's area while the tour dialog is shown.
-    std::optional<QString> tourArea() const;
+    std::optional<TourArea> tourArea() const;
 
     // Autosave, preferences and folders.
     void persist();

@@ -40,7 +40,7 @@ void LifeStore::finishTour() {
     if (BoardView* view = board()) view->focus();
 }
 
-std::optional<QString> LifeStore::tourArea() const {
+std::optional<TourArea> LifeStore::tourArea() const {
     if (!showing(sheet) || tourIndex < 0 || tourIndex >= int64_t(tour.size())) return {};
     return tour[size_t(tourIndex)].area;
 }

@@ -23,7 +23,8 @@ std::vector<TourStep> parseTour(QByteArrayView bytes) {
     std::vector<TourStep> steps;
     for (auto element : array) {
         auto title = stringMember(element, "title");
-        auto area = stringMember(element, "area");
+        const auto areaName = stringMember(element, "area");
+        const auto area = areaName ? tourAreaNamed(*areaName) : std::nullopt;
         auto text = stringMember(element, "text");
         if (!title || !area || !text) return {};
         steps.push_back({*title, *area, *text});

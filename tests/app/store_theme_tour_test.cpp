@@ -47,7 +47,7 @@ TEST_F(StoreTest, TourIsOfferedOnceAndSkippingRemembersIt) {
     EXPECT_FALSE(s.running);
     EXPECT_EQ(sheetName(s.sheet), "tour");
     EXPECT_EQ(s.tourIndex, 0);
-    EXPECT_EQ(s.tourArea(), "Canvas");
+    EXPECT_EQ(tourAreaName(s.tourArea()), "Canvas");
     s.finishTour();
     EXPECT_FALSE(s.sheet);
     EXPECT_FALSE(s.tourArea());
@@ -67,7 +67,7 @@ TEST_F(StoreTest, TourStepsMoveWithinTheTour) {
     s.previousTourStep();
     EXPECT_EQ(s.tourIndex, 0);
     s.nextTourStep();
-    EXPECT_EQ(s.tourArea(), "Undo");
+    EXPECT_EQ(tourAreaName(s.tourArea()), "Undo");
     s.nextTourStep();
     s.nextTourStep();
     EXPECT_EQ(s.tourIndex, 2);

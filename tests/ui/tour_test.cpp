@@ -70,7 +70,7 @@ TEST_F(TourTest, SpotlightLeavesEveryControlOfTheAreaInTheLight) {
     const auto inSpotlight = [&](const QWidget& widget, QPoint point) {
         return QPointF(spotlight->mapFrom(&view->window, widget.mapTo(&view->window, point)));
     };
-    const QList<QRectF> controls = view->root.anchors().rects("Undo", spotlight);
+    const QList<QRectF> controls = view->root.anchors().rects(TourArea::undo, spotlight);
     ASSERT_EQ(controls.size(), 4) << "Back, Redo, Undo and Reset Gen 0";
     const QPainterPath dimmed = spotlightPath(QRectF(spotlight->rect()), controls);
     for (const QRectF& control : controls) {
@@ -81,7 +81,7 @@ TEST_F(TourTest, SpotlightLeavesEveryControlOfTheAreaInTheLight) {
     EXPECT_TRUE(dimmed.contains(inSpotlight(view->board, view->board.rect().center())));
 
     view->click("Next", view->root.popup()->panel());
-    const QRectF board = view->root.anchors().rects("Canvas", spotlight).value(0);
+    const QRectF board = view->root.anchors().rects(TourArea::canvas, spotlight).value(0);
     EXPECT_EQ(board, QRectF(inSpotlight(view->board, QPoint()), view->board.size()));
     view->click("Finish", view->root.popup()->panel());
     EXPECT_FALSE(spotlight->isVisible());
