@@ -153,11 +153,6 @@ void LifeStore::redrawBoard() {
     if (BoardView* view = board()) view->redraw();
 }
 
-void LifeStore::changeEngine(const std::function<void(LifeEngine&)>& change) {
-    change(engine);
-    emit changed();
-}
-
 void LifeStore::setTool(Tool value) {
     tool = value;
     emit changed();

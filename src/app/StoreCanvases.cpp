@@ -79,7 +79,7 @@ void LifeStore::writeCanvas(bool overwrite) {
     message = savedText(name);
     persist();
     emit changed();
-    if (auto action = std::exchange(afterSave, nullptr)) action();
+    if (auto action = std::exchange(afterSave_, nullptr)) action();
 }
 
 void LifeStore::loadCanvas() {
@@ -122,14 +122,14 @@ void LifeStore::chooseCanvas(const QString& path) {
         loadFile(path);
         return;
     }
-    closeCompletion = [this, path] { loadFile(path); };
+    closeCompletion_ = [this, path] { loadFile(path); };
     setSheet(Sheet::replace);
 }
 
 void LifeStore::cancelSave() {
-    afterSave = nullptr;
+    afterSave_ = nullptr;
     // A quit that led here would otherwise wait for an answer for ever.
-    if (quitPending) answerQuit(false);
+    if (quitPending_) answerQuit(false);
     setSheet(std::nullopt);
 }
 

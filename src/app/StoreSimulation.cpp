@@ -57,16 +57,20 @@ void LifeStore::tick() {
 }
 
 void LifeStore::pause() {
-    const bool wasRunning = running;
-    running = false;
-    stopTimer();
-    if (wasRunning) message = engine.equilibrium ? pausedAtEquilibriumText : pausedText;
+    stopRun();
     emit changed();
     persist();
 }
 
+void LifeStore::stopRun() {
+    const bool wasRunning = running;
+    running = false;
+    stopTimer();
+    if (wasRunning) message = engine.equilibrium ? pausedAtEquilibriumText : pausedText;
+}
+
 void LifeStore::step() {
-    pause();
+    stopRun();
     engine.step(true);
     message = engine.equilibrium ? equilibriumText : steppedText;
     persist();

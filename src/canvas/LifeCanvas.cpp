@@ -38,30 +38,6 @@ BoardColors boardColors(const Palette& palette) {
             color(palette.preview)};
 }
 
-int64_t selectionCount(const LifeEngine& engine) {
-    return engine.selected.count() + engine.selectedOutside.size();
-}
-
-QString selectedText(int64_t count) {
-    return QStringLiteral("Selected %1 cells.").arg(count);
-}
-
-QString cellText(int64_t x, int64_t y) {
-    return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1);
-}
-
-QString editText(CellEdit change) {
-    switch (change) {
-        case CellEdit::dead:
-            return QStringLiteral("Made selected cells dead.");
-        case CellEdit::alive:
-            return QStringLiteral("Made selected cells alive.");
-        case CellEdit::invert:
-            return QStringLiteral("Inverted selected cells.");
-    }
-    return {};
-}
-
 // The key's character without modifiers, lower-cased, as the character table compares
 // it: "B" and "b" are one key, and Shift+= is "+".
 QString keyCharacters(const QKeyEvent* event) {
@@ -89,10 +65,7 @@ void LifeCanvas::fit(bool living, bool defaultZoom) {
     viewport_.fit(fitBox(store_.engine, living), defaultZoom);
     if (!cursorCentered_) {
         const Cell middle = viewport_.cellAt(viewport_.center());
-        store_.changeEngine([middle](LifeEngine& engine) {
-            engine.cursorX = middle.x;
-            engine.cursorY = middle.y;
-        });
+        store_.placeCursor(middle);
         pointer_ = middle;
         cursorCentered_ = true;
     }
@@ -111,24 +84,19 @@ void LifeCanvas::zoom(double factor, std::optional<QPointF> at) {
 }
 
 void LifeCanvas::navigate(int64_t dx, int64_t dy, bool select) {
-    store_.changeEngine([=](LifeEngine& engine) { engine.moveCursor(dx, dy, select); });
+    store_.moveCursor(dx, dy, select);
     keyboardCursor_ = true;
     const LifeEngine& engine = store_.engine;
     viewport_.keepInView({engine.cursorX, engine.cursorY});
     // A pattern waiting to be placed follows the keyboard cursor too, so that it can be
     // placed without a pointer.
     if (store_.pending) pointer_ = {engine.cursorX, engine.cursorY};
-    store_.setMessage(select ? selectedText(selectionCount(engine))
-                             : cellText(engine.cursorX, engine.cursorY));
     update();
 }
 
 void LifeCanvas::editSelected(CellEdit change) {
-    store_.pause();
-    store_.changeEngine([change](LifeEngine& engine) { engine.editSelection(change); });
-    store_.setMessage(editText(change));
+    store_.editSelection(change);
     keyboardCursor_ = true;
-    store_.persist();
     update();
 }
 
@@ -183,11 +151,7 @@ void LifeCanvas::mousePressEvent(QMouseEvent* event) {
     selecting_ = event->modifiers().testFlag(Qt::ShiftModifier);
     if (selecting_) return select(p);
     if (panning_) return;
-    store_.pause();
-    store_.changeEngine([](LifeEngine& engine) {
-        engine.unselect();
-        engine.checkpoint();
-    });
+    store_.beginStroke();
     paint(p);
 }
 
@@ -209,11 +173,7 @@ void LifeCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (!pressed_ || event->button() != *pressed_) return event->ignore();
     pressed_.reset();
     lastCell_.reset();
-    if (!panning_ && !selecting_) {
-        if (store_.engine.generation == 0)
-            store_.changeEngine([](LifeEngine& engine) { engine.rememberSeed(); });
-        store_.persist();
-    }
+    if (!panning_ && !selecting_) store_.finishStroke();
     panning_ = false;
     selecting_ = false;
 }
@@ -317,13 +277,10 @@ void LifeCanvas::select(QPointF point) {
     const Cell cell = viewport_.cellAt(point);
     if (!store_.engine.valid(cell.x, cell.y)) return;
     const std::vector<Cell> line = selectLine(lastCell_.value_or(cell), cell);
-    store_.changeEngine([&line](LifeEngine& engine) {
-        for (const Cell& c : line) engine.select(c.x, c.y);
-    });
     lastCell_ = cell;
     keyboardCursor_ = true;
+    store_.selectAlong(line);
     update();
-    store_.setMessage(selectedText(selectionCount(store_.engine)));
 }
 
 void LifeCanvas::placeAtCursor() {

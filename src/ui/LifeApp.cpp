@@ -41,6 +41,6 @@ void LifeApp::askBeforeSessionEnds(QSessionManager& manager) {
     requestQuit();
     // The session cannot wait for the question: it is cancelled, and the application
     // quits by itself once the user has saved or discarded the changes.
-    if (store_->quitPending) manager.cancel();
+    if (store_->quitPending()) manager.cancel();
     manager.release();
 }

@@ -250,8 +250,7 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     wrap_->setFont(panelFont(11));
     wrap_->setToolTip(QStringLiteral("Connect opposite edges of the canvas"));
     connect(wrap_, &QCheckBox::toggled, this, [this](bool on) {
-        store_.changeEngine([on](LifeEngine& engine) { engine.wrap = on; });
-        store_.persist();  // wrap is part of the saved board: keep the autosave current
+        store_.setWrap(on);
     });
     row->addWidget(wrap_);
     row->addStretch();

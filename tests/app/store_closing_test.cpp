@@ -42,7 +42,7 @@ TEST_F(StoreTest, DirtyWindowAsksFirst) {
     s.cancelClose();
     EXPECT_EQ(window.closed, 0);
     EXPECT_FALSE(s.sheet);
-    EXPECT_FALSE(s.closeCompletion);
+    EXPECT_FALSE(s.closeWaiting());
     EXPECT_FALSE(s.running);
 
     window.close();
@@ -89,10 +89,10 @@ TEST_F(StoreTest, QuitWaitsForTheAnswer) {
         const auto reply = delegate.applicationShouldTerminate();
         EXPECT_EQ(reply,
                   c.dirty ? AppDelegate::TerminateReply::later : AppDelegate::TerminateReply::now);
-        EXPECT_EQ(s.quitPending, c.dirty);
+        EXPECT_EQ(s.quitPending(), c.dirty);
         c.answer(s);
         EXPECT_EQ(host.quitReplies, c.replies);
-        EXPECT_FALSE(s.quitPending);
+        EXPECT_FALSE(s.quitPending());
         EXPECT_FALSE(s.sheet);
     }
 }
@@ -140,7 +140,7 @@ TEST_F(StoreTest, CancelledSaveDropsTheClose) {
     window.close();
     s.saveChanges();
     s.cancelSave();
-    EXPECT_FALSE(s.afterSave);
+    EXPECT_FALSE(s.saveWaiting());
     s.saveCanvas();
     s.setEntry("Later");
     s.writeCanvas(false);
@@ -160,7 +160,7 @@ TEST_F(StoreTest, FailedSaveThenRetryStillCloses) {
     EXPECT_FALSE(s.error.isEmpty());
     EXPECT_EQ(sheetName(s.sheet), "save");
     EXPECT_EQ(window.closed, 0);
-    EXPECT_TRUE(s.afterSave);
+    EXPECT_TRUE(s.saveWaiting());
 
     qputenv("LIFE_DATA_DIR", libraryPath().toUtf8());
     s.writeCanvas(false);

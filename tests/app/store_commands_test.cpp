@@ -271,3 +271,66 @@ TEST_F(StoreTest, ObserversHearEveryChange) {
     s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); });
     EXPECT_EQ(heard, 6);
 }
+
+// Views redraw on every notification: one user action is one command and one notification.
+TEST_F(StoreTest, EachCommandNotifiesOnce) {
+    using Action = std::function<void(LifeStore&)>;
+    struct Case {
+        std::string name;
+        Action prepare;
+        Action command;
+    };
+    const Action nothing = [](LifeStore&) {};
+    const Action run = [](LifeStore& s) { s.toggle(); };
+    const Case cases[] = {
+        {"edit the selection", nothing, [](LifeStore& s) { s.editSelection(CellEdit::alive); }},
+        {"edit the selection while running", run,
+         [](LifeStore& s) { s.editSelection(CellEdit::invert); }},
+        {"move the cursor", nothing, [](LifeStore& s) { s.moveCursor(1, 0, false); }},
+        {"extend the selection", nothing, [](LifeStore& s) { s.moveCursor(0, 1, true); }},
+        {"wrap edges", nothing, [](LifeStore& s) { s.setWrap(!s.engine.wrap); }},
+        {"begin a stroke while running", run, [](LifeStore& s) { s.beginStroke(); }},
+        {"finish a stroke", nothing, [](LifeStore& s) { s.finishStroke(); }},
+        {"select along a drag", nothing,
+         [](LifeStore& s) {
+             s.selectAlong({{1, 1}, {2, 1}});
+         }},
+        {"step while running", run, [](LifeStore& s) { s.step(); }},
+        {"undo while running",
+         [](LifeStore& s) {
+             s.clear();
+             s.toggle();
+         },
+         [](LifeStore& s) { s.undo(); }},
+        {"clear while running", run, [](LifeStore& s) { s.clear(); }},
+        {"pick a pattern while running", run, [](LifeStore& s) { s.pattern(glider); }},
+        {"quit with unsaved changes", [](LifeStore& s) { s.clear(); },
+         [](LifeStore& s) { s.askBeforeQuit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeStore& s = startFresh();
+        c.prepare(s);
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&s, &LifeStore::changed, [&changes] { ++changes; });
+        c.command(s);
+        QObject::disconnect(counting);
+        EXPECT_EQ(changes, 1);
+        EXPECT_FALSE(s.running);
+    }
+}
+
+TEST_F(StoreTest, BoardCommandsSayWhatTheyDid) {
+    LifeStore& s = start();
+    s.changeEngine([](LifeEngine& e) { e.cursorX = 10, e.cursorY = 20; });
+    s.moveCursor(1, 0, false);
+    EXPECT_EQ(s.message, "Cell 12, 21.");
+    s.moveCursor(1, 0, true);
+    EXPECT_EQ(s.message, "Selected 2 cells.");
+    s.setWrap(true);
+    EXPECT_EQ(s.message, "Selected 2 cells.") << "wrapping says nothing";
+    LifeEngine saved;
+    ASSERT_FALSE(load(saved, read(s.autosave).toStdString()));
+    EXPECT_TRUE(saved.wrap) << "and is saved at once";
+}

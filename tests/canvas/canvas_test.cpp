@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -319,6 +320,22 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
         c.setup(*store);
         for (const auto& [k, modifiers] : c.keys) key(k, modifiers);
         c.check(*store, *canvas);
+    }
+}
+
+TEST_F(CanvasTest, EachBoardKeyNotifiesOnce) {
+    for (const auto& [k, modifiers] : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
+             {Qt::Key_Return, Qt::NoModifier},
+             {Qt::Key_Space, Qt::NoModifier},
+             {Qt::Key_Delete, Qt::NoModifier},
+             {Qt::Key_Right, Qt::NoModifier},
+             {Qt::Key_Left, Qt::ShiftModifier},
+             {Qt::Key_E, Qt::NoModifier},
+         }) {
+        SCOPED_TRACE(k);
+        QSignalSpy changes(store.get(), &LifeStore::changed);
+        key(k, modifiers);
+        EXPECT_EQ(changes.count(), 1);
     }
 }
 

@@ -371,7 +371,7 @@ TEST_F(AppTest, QuitWaitsForTheAnswerWhenThereAreUnsavedChanges) {
     EXPECT_EQ(sheetName(app.store().sheet), "close");
     app.store().cancelClose();
     EXPECT_EQ(approved.count(), 1);
-    EXPECT_FALSE(app.store().quitPending);
+    EXPECT_FALSE(app.store().quitPending());
 
     app.requestQuit();
     app.store().discardChanges();
