@@ -55,7 +55,7 @@ void LifeStore::applyRules() {
         setError(invalidRulesText);
         return;
     }
-    pause();
+    stopRun();
     engine.configureRules(*survivalMin, *survivalMax, *birthCount);
     persist();
     setSheet(std::nullopt);
@@ -68,7 +68,7 @@ void LifeStore::applyBorders() {
         setError(invalidSizeText);
         return;
     }
-    pause();
+    stopRun();
     engine.configureBorders(true, *cols, *rows);
     persist();
     fitBoard();
@@ -80,7 +80,7 @@ void LifeStore::applyInfinite() {
         setError(infiniteNeedsBirthText);
         return;
     }
-    pause();
+    stopRun();
     engine.configureBorders(false, engine.cols, engine.rows);
     persist();
     fitBoard();

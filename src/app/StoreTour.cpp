@@ -16,7 +16,8 @@ void LifeStore::firstTour() {
 
 void LifeStore::startTour() {
     if (tour.empty()) return;
-    pause();
+    stopRun();
+    persist();
     tourIndex = 0;
     setSheet(Sheet::tour);
 }

@@ -7,6 +7,7 @@
 namespace {
 
 const LifePattern glider{"Glider", "Spaceships", "", {".O.", "..O", "OOO"}};
+const QByteArray oneStepTour = R"([{"title":"One","area":"Canvas","text":"a"}])";
 
 void selectBlock(LifeStore& s, int64_t x, int64_t y, int64_t width, int64_t height) {
     s.changeEngine([&](LifeEngine& e) {
@@ -304,12 +305,14 @@ TEST_F(StoreTest, EachCommandNotifiesOnce) {
          [](LifeStore& s) { s.undo(); }},
         {"clear while running", run, [](LifeStore& s) { s.clear(); }},
         {"pick a pattern while running", run, [](LifeStore& s) { s.pattern(glider); }},
+        {"apply rules while running", run, [](LifeStore& s) { s.applyRules(); }},
+        {"start the tour while running", run, [](LifeStore& s) { s.startTour(); }},
         {"quit with unsaved changes", [](LifeStore& s) { s.clear(); },
          [](LifeStore& s) { s.askBeforeQuit(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LifeStore& s = startFresh();
+        LifeStore& s = startFresh(oneStepTour);
         c.prepare(s);
         int changes = 0;
         const QMetaObject::Connection counting =
