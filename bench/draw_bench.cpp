@@ -85,7 +85,7 @@ void BM_FullChartRepaint(benchmark::State& state) {
     int64_t population = 60000;
     for (int64_t& value : series)
         value = population = std::max<int64_t>(population + swing(random), 0);
-    const Palette palette = Palette::forName(u"Dark");
+    const Palette palette = Palette::of(Theme::dark);
     const QSize size(936, 89);
     QImage frame(size, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

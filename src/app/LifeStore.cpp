@@ -65,7 +65,7 @@ LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
     engine.history.clear();
     const CanvasRestore canvas = restoreCanvas();
     restorePreferences();
-    palette = Palette::forName(theme);
+    palette = Palette::of(theme);
     restoreUserPatterns();
     tour = parseTour(tourBytes);
     restoreSessionRecord(canvas.restored);
@@ -96,7 +96,8 @@ void LifeStore::restorePreferences() {
     const auto read = parsePreferences(*bytes.value);
     if (!read) return;
     preferences = *read;
-    theme = read->theme;
+    // A name this version does not know stays in the file: the board shows Dark.
+    theme = themeNamed(read->theme);
     applyTheme();
 }
 
@@ -162,12 +163,7 @@ void LifeStore::redrawBoard() {
     if (BoardView* view = board()) view->redraw();
 }
 
-void LifeStore::changeEngine(const std::function<void(LifeEngine&)>& change) {
-    change(engine);
-    emit changed();
-}
-
-void LifeStore::setTool(const QString& value) {
+void LifeStore::setTool(Tool value) {
     tool = value;
     emit changed();
 }
@@ -197,12 +193,13 @@ void LifeStore::setZoomLabel(const QString& value) {
     emit changed();
 }
 
-void LifeStore::setTheme(const QString& value) {
+void LifeStore::setTheme(Theme value) {
     theme = value;
+    preferences.theme = themeName(value);
     applyTheme();
 }
 
-void LifeStore::setSheet(const std::optional<QString>& value) {
+void LifeStore::setSheet(std::optional<Sheet> value) {
     sheet = value;
     emit changed();
 }

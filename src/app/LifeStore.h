@@ -1,8 +1,9 @@
 // The application controller. It owns the one board (`engine`) and every piece of
 // state the views share, and it is the only writer of that state: each command is
 // one engine change, one status message and one autosave. Views read the public
-// fields and change them only through the commands and setters below, each of which
-// emits changed() once its fields are updated (no payload: views re-read the store).
+// fields and change them only through the commands and setters below, one command
+// for each user action; each emits changed() once, when its fields are updated (no
+// payload: views re-read the store).
 // Created once at start-up, lives on the main thread for the application's lifetime.
 #pragma once
 
@@ -25,6 +26,8 @@
 #include "Palette.h"
 #include "Preferences.h"
 #include "SessionRecord.h"
+#include "Sheet.h"
+#include "Tool.h"
 #include "TourStep.h"
 #include "UserPattern.h"
 
@@ -51,8 +54,7 @@ public:
     // Simulation.
     void toggle();
     void pause();  // stops a run if there is one; saves the session in every case
-    void startTimer();
-    void tick();  // one generation of a run: what the run timer does when it fires
+    void tick();   // one generation of a run: what the run timer does when it fires
     void step();
     void setSpeed(double generationsPerSecond);  // restarts the timer while running
 
@@ -68,9 +70,20 @@ public:
     void pasteSelection();
     void pattern(const LifePattern& pattern);
     void place();
-    // Edits by the board view (strokes, selection, cursor): no pause and no save; the
-    // view calls persist() when the edit is complete.
+    // The keyboard's edit of the selected cells, or of the cursor cell when none is.
+    void editSelection(CellEdit edit);
+    // Moves the cursor, extending the selection when `select` is set, and says where.
+    void moveCursor(int64_t dx, int64_t dy, bool select);
+    void placeCursor(Cell cell);  // without a message: where the view centres it
+    void setWrap(bool wrap);
+
+    // Pointer strokes on the board. A stroke begins (pausing, and clearing the
+    // selection), changes the board any number of times without a save, and finishes
+    // with one save. A drag with Shift selects instead, and says how much.
+    void beginStroke();
     void changeEngine(const std::function<void(LifeEngine&)>& change);
+    void finishStroke();
+    void selectAlong(const std::vector<Cell>& cells);
 
     // Dialogs.
     void openRules();
@@ -82,14 +95,14 @@ public:
     void dismissSheet();
 
     // Fields the views set directly.
-    void setTool(const QString& tool);
+    void setTool(Tool tool);
     void setPan(bool pan);
     void setGrid(bool grid);
     void setMessage(const QString& message);
     void setDensity(int64_t density);
     void setZoomLabel(const QString& zoomLabel);
-    void setTheme(const QString& theme);  // applies the theme
-    void setSheet(const std::optional<QString>& sheet);
+    void setTheme(Theme theme);  // applies the theme
+    void setSheet(std::optional<Sheet> sheet);
     void setEntry(const QString& entry);
     void setWidth(const QString& width);
     void setHeight(const QString& height);
@@ -108,12 +121,10 @@ public:
     void previousTourStep();
     void finishTour();  // "Finish" and "Skip"
     // The current step's area while the tour dialog is shown.
-    std::optional<QString> tourArea() const;
+    std::optional<TourArea> tourArea() const;
 
     // Autosave, preferences and folders.
     void persist();
-    void savePreferences();
-    void ensureLibrary();
     QString base() const;     // the session folder
     QString library() const;  // the canvas library, resolved at every call
     std::string fingerprint() const;
@@ -150,8 +161,17 @@ public:
     void cancelClose();     // "Cancel"
     void discardChanges();  // "Discard"
     void saveChanges();     // "Save"
-    // Clears quitPending and answers the waiting quit through the host.
+    // A quit while the board has unsaved changes: asks the unsaved-changes question in
+    // place of any open dialog, and answers the quit through the host once it is
+    // answered (or at once, if the changes are gone once the run is paused).
+    void askBeforeQuit();
+    // Answers the waiting quit through the host; no quit waits any longer.
     void answerQuit(bool quit);
+    bool quitPending() const { return quitPending_; }
+    // Whether an answer of the unsaved-changes question, or the next successful canvas
+    // save, has something to carry out.
+    bool closeWaiting() const { return bool(closeCompletion_); }
+    bool saveWaiting() const { return bool(afterSave_); }
 
     const BundleInfo& info() const { return info_; }
     // The run timer: present exactly while running.
@@ -161,39 +181,43 @@ signals:
     void changed();
 
 public:
-    // Published: every change emits changed().
+    // What the views read. Each command and setter above emits changed() once these are
+    // updated; nothing else writes them.
+
+    // The board and the simulation.
     LifeEngine engine;
     bool running = false;
-    QString tool = QStringLiteral("Paint");  // "Paint" or "Erase"
-    bool pan = false;                        // pointer drags pan the view instead of drawing
-    bool grid = true;                        // grid lines are drawn
+    std::optional<std::vector<std::string>> pending;  // rows of the pattern being placed
+    std::string pendingName;
+
+    // The controls beside the board.
+    Tool tool = Tool::paint;
+    bool pan = false;  // pointer drags pan the view instead of drawing
+    bool grid = true;  // grid lines are drawn
     QString message = QStringLiteral("Ready. Draw cells or choose a pattern.");
     int64_t density = 25;  // random-fill density in percent
     QString zoomLabel = QStringLiteral("100%");
-    Palette palette = Palette::forName(u"Dark");
-    QString theme = QStringLiteral("Dark");
-    std::optional<QString> sheet;  // the open dialog, e.g. "save" or "rules"
-    QString entry;                 // the name field of the save dialogs
+    Palette palette = Palette::of(Theme::dark);
+    Theme theme = Theme::dark;
+    std::vector<UserPattern> userPatterns;
+
+    // The open dialog and its fields.
+    std::optional<Sheet> sheet;
+    QString entry;  // the name field of the save dialogs
     QString width = QStringLiteral("100");
     QString height = QStringLiteral("100");
     QString low = QStringLiteral("2");
     QString high = QStringLiteral("3");
     QString birth = QStringLiteral("3");
-    std::vector<UserPattern> userPatterns;
-    std::optional<std::vector<std::string>> pending;  // rows of the pattern being placed
-    std::string pendingName;
-    int64_t tourIndex = 0;
     QString error;  // the error line of the open dialog
+    int64_t tourIndex = 0;
 
-    // Not published.
+    // Read by views, set at start-up or as a side effect of saving; no notification.
     QString autosave;  // the autosave file, fixed at construction
     std::vector<TourStep> tour;
     Preferences preferences;
     std::string savedFingerprint;  // the fingerprint of the board as last saved
     std::optional<QString> currentFile;
-    std::function<void()> afterSave;  // runs once after the next successful canvas write
-    bool quitPending = false;
-    std::function<void()> closeCompletion;  // what the unsaved-changes question leads to
 
 private:
     enum class Durability {
@@ -248,6 +272,20 @@ private:
     // "Could not <what>: <the failure's description>." for the status line.
     static QString failureText(const QString& what, const QString& description);
     void redrawBoard();
+
+    // Starting and stopping runs.
+    void startTimer();
+    // Stops a run, saying so if there was one, without notifying or saving: the
+    // command that calls it does both once it is done.
+    void stopRun();
+
+    void savePreferences();
+    void ensureLibrary();
+
+    // The unsaved-changes question and what waits on it.
+    std::function<void()> afterSave_;        // runs once after the next successful canvas write
+    std::function<void()> closeCompletion_;  // what the unsaved-changes question leads to
+    bool quitPending_ = false;               // a quit waits for the question's answer
 
     LifeHost* host_ = nullptr;
     BundleInfo info_;

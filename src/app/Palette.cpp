@@ -54,15 +54,34 @@ QStringView afterFirstCharacter(QStringView text) {
 
 }  // namespace
 
-Palette Palette::forName(QStringView theme) {
-    if (theme == u"Light") return light();
-    if (theme == u"Sepia") return sepia();
+Palette Palette::of(Theme theme) {
+    switch (theme) {
+        case Theme::light:
+            return light();
+        case Theme::dark:
+            return dark();
+        case Theme::sepia:
+            return sepia();
+    }
     return dark();
 }
 
-const QStringList& themeNames() {
-    static const QStringList names{"Light", "Dark", "Sepia"};
-    return names;
+QString themeName(Theme theme) {
+    switch (theme) {
+        case Theme::light:
+            return QStringLiteral("Light");
+        case Theme::dark:
+            return QStringLiteral("Dark");
+        case Theme::sepia:
+            return QStringLiteral("Sepia");
+    }
+    return {};
+}
+
+Theme themeNamed(QStringView name) {
+    for (const Theme theme : allThemes)
+        if (name == themeName(theme)) return theme;
+    return Theme::dark;
 }
 
 Rgb rgbColor(QStringView entry) {

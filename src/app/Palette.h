@@ -1,12 +1,25 @@
-// The colour themes: a palette is nine colours written as "#RRGGBB" text, chosen by
-// theme name. Plain values; the store holds the current one and every view draws
+// The colour themes: a palette is nine colours written as "#RRGGBB" text, one palette
+// per theme. Plain values; the store holds the current one and every view draws
 // with it. Colours here are plain bytes so that this layer needs no GUI module.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 #include <cstdint>
+
+enum class Theme {
+    light,
+    dark,
+    sepia,
+};
+
+// Every theme, in the order the theme picker lists them.
+inline constexpr Theme allThemes[] = {Theme::light, Theme::dark, Theme::sepia};
+
+// The name the preferences file holds and the theme picker shows: "Light", "Dark" or "Sepia".
+QString themeName(Theme theme);
+// The theme of a name, matched exactly; every other text is Dark.
+Theme themeNamed(QStringView name);
 
 // An opaque sRGB colour.
 struct Rgb {
@@ -28,14 +41,10 @@ struct Palette {
     QString selection;
     QString preview;  // a pattern being placed
 
-    // "Light" and "Sepia" give their palettes; every other text, matched exactly, Dark.
-    static Palette forName(QStringView theme);
+    static Palette of(Theme theme);
 
     friend bool operator==(const Palette&, const Palette&) = default;
 };
-
-// The theme names offered to the user, in the order the theme picker lists them.
-const QStringList& themeNames();
 
 // The colour of one palette entry: the first character is dropped and the rest read
 // as a base-16 number (an optional sign allowed); anything unreadable is black.

@@ -70,7 +70,6 @@ bool LifeStore::dirty() const {
 }
 
 void LifeStore::savePreferences() {
-    preferences.theme = theme;
     ensureLibrary();
     const auto failure =
         writeFileAtomically(library() + "/preferences.json", preferencesJson(preferences));

@@ -45,7 +45,7 @@ void LifeStore::saveCanvas() {
     pause();
     error.clear();
     entry = QString::fromStdString(engine.name);
-    setSheet(currentFile ? QStringLiteral("overwrite") : QStringLiteral("save"));
+    setSheet(currentFile ? Sheet::overwrite : Sheet::save);
 }
 
 void LifeStore::writeCanvas(bool overwrite) {
@@ -78,13 +78,13 @@ void LifeStore::writeCanvas(bool overwrite) {
     message = savedText(name);
     persist();
     emit changed();
-    if (auto action = std::exchange(afterSave, nullptr)) action();
+    if (auto action = std::exchange(afterSave_, nullptr)) action();
 }
 
 void LifeStore::loadCanvas() {
     pause();
     ensureLibrary();
-    setSheet(QStringLiteral("load"));
+    setSheet(Sheet::load);
 }
 
 void LifeStore::loadFile(const QString& path) {
@@ -115,7 +115,7 @@ void LifeStore::showLoadError(const QString& text) {
     // After the unsaved-changes question no dialog is open any more: the load dialog
     // comes back to show what failed and to offer the other canvases.
     error = text;
-    setSheet(QStringLiteral("load"));
+    setSheet(Sheet::load);
 }
 
 void LifeStore::chooseCanvas(const QString& path) {
@@ -123,21 +123,21 @@ void LifeStore::chooseCanvas(const QString& path) {
         loadFile(path);
         return;
     }
-    closeCompletion = [this, path] { loadFile(path); };
-    setSheet(QStringLiteral("replace"));
+    closeCompletion_ = [this, path] { loadFile(path); };
+    setSheet(Sheet::replace);
 }
 
 void LifeStore::cancelSave() {
-    afterSave = nullptr;
+    afterSave_ = nullptr;
     // A quit that led here would otherwise wait for an answer for ever.
-    if (quitPending) answerQuit(false);
+    if (quitPending_) answerQuit(false);
     setSheet(std::nullopt);
 }
 
 void LifeStore::savePattern() {
     if (!engine.hasSelection()) return;
     entry = newPatternName;
-    setSheet(QStringLiteral("pattern"));
+    setSheet(Sheet::pattern);
 }
 
 void LifeStore::storePattern() {

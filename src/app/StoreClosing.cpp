@@ -6,13 +6,33 @@
 #include "LifeStore.h"
 
 void LifeStore::requestClose(std::function<void()> completion) {
-    pause();
+    stopRun();
+    persist();
     if (!dirty()) {
+        emit changed();
         completion();
         return;
     }
-    closeCompletion = std::move(completion);
-    setSheet(QStringLiteral("close"));
+    closeCompletion_ = std::move(completion);
+    sheet = Sheet::close;
+    emit changed();
+}
+
+void LifeStore::askBeforeQuit() {
+    quitPending_ = true;
+    stopRun();
+    persist();
+    if (!dirty()) {
+        emit changed();
+        answerQuit(true);
+        return;
+    }
+    // The question replaces any open dialog, and with it what a save there would have
+    // led to: otherwise a later, unrelated save would carry it out.
+    afterSave_ = nullptr;
+    closeCompletion_ = [this] { answerQuit(true); };
+    sheet = Sheet::close;
+    emit changed();
 }
 
 CloseDelegate& LifeStore::windowDelegate() {
@@ -21,22 +41,22 @@ CloseDelegate& LifeStore::windowDelegate() {
 }
 
 void LifeStore::cancelClose() {
-    closeCompletion = nullptr;
-    if (quitPending) answerQuit(false);
+    closeCompletion_ = nullptr;
+    if (quitPending_) answerQuit(false);
     setSheet(std::nullopt);
 }
 
 void LifeStore::discardChanges() {
     setSheet(std::nullopt);
-    if (auto action = std::exchange(closeCompletion, nullptr)) action();
+    if (auto action = std::exchange(closeCompletion_, nullptr)) action();
 }
 
 void LifeStore::saveChanges() {
-    afterSave = std::exchange(closeCompletion, nullptr);
+    afterSave_ = std::exchange(closeCompletion_, nullptr);
     saveCanvas();
 }
 
 void LifeStore::answerQuit(bool quit) {
-    quitPending = false;
+    quitPending_ = false;
     if (host_) host_->replyToQuit(quit);
 }

@@ -30,14 +30,14 @@ void LifeStore::openRules() {
     high = QString::number(engine.survivalMax);
     birth = QString::number(engine.birthCount);
     error.clear();
-    setSheet(QStringLiteral("rules"));
+    setSheet(Sheet::rules);
 }
 
 void LifeStore::openBorders() {
     width = QString::number(engine.cols);
     height = QString::number(engine.rows);
     error.clear();
-    setSheet(QStringLiteral("borders"));
+    setSheet(Sheet::borders);
 }
 
 void LifeStore::resetRuleFields() {
@@ -55,7 +55,7 @@ void LifeStore::applyRules() {
         setError(invalidRulesText);
         return;
     }
-    pause();
+    stopRun();
     engine.configureRules(*survivalMin, *survivalMax, *birthCount);
     persist();
     setSheet(std::nullopt);
@@ -68,7 +68,7 @@ void LifeStore::applyBorders() {
         setError(invalidSizeText);
         return;
     }
-    pause();
+    stopRun();
     engine.configureBorders(true, *cols, *rows);
     persist();
     fitBoard();
@@ -80,7 +80,7 @@ void LifeStore::applyInfinite() {
         setError(infiniteNeedsBirthText);
         return;
     }
-    pause();
+    stopRun();
     engine.configureBorders(false, engine.cols, engine.rows);
     persist();
     fitBoard();

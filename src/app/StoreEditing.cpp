@@ -1,5 +1,6 @@
-// Undo and redo, generation history, random fill, clearing, the clipboard and placing
-// patterns. Each board change pauses the run first and autosaves last.
+// Undo and redo, generation history, random fill, clearing, the clipboard, placing
+// patterns and the board view's edits. Each board change stops the run first, autosaves
+// last and then notifies the views once.
 #include "ClipboardText.h"
 #include "LifeStore.h"
 #include "PatternBoard.h"
@@ -27,6 +28,27 @@ QString placedText(const std::string& name) {
     return "Placed " + QString::fromStdString(name) + ".";
 }
 
+QString selectedText(const LifeEngine& engine) {
+    const int64_t count = engine.selected.count() + int64_t(engine.selectedOutside.size());
+    return QStringLiteral("Selected %1 cells.").arg(count);
+}
+
+QString cellText(int64_t x, int64_t y) {
+    return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1);
+}
+
+QString editText(CellEdit change) {
+    switch (change) {
+        case CellEdit::dead:
+            return QStringLiteral("Made selected cells dead.");
+        case CellEdit::alive:
+            return QStringLiteral("Made selected cells alive.");
+        case CellEdit::invert:
+            return QStringLiteral("Inverted selected cells.");
+    }
+    return {};
+}
+
 }  // namespace
 
 bool LifeStore::sendToTextField(TextAction action) {
@@ -36,8 +58,8 @@ bool LifeStore::sendToTextField(TextAction action) {
 }
 
 void LifeStore::undo() {
-    if (sendToTextField(TextAction::undo)) return;
-    pause();
+    if (sendToTextField(TextAction::undo) || engine.history.empty()) return;
+    stopRun();
     engine.undo();
     message = undidText;
     persist();
@@ -45,8 +67,8 @@ void LifeStore::undo() {
 }
 
 void LifeStore::redo() {
-    if (sendToTextField(TextAction::redo)) return;
-    pause();
+    if (sendToTextField(TextAction::redo) || engine.redos.empty()) return;
+    stopRun();
     engine.redo();
     message = redidText;
     persist();
@@ -54,21 +76,21 @@ void LifeStore::redo() {
 }
 
 void LifeStore::back() {
-    pause();
+    stopRun();
     engine.back();
     persist();
     emit changed();
 }
 
 void LifeStore::reset() {
-    pause();
+    stopRun();
     engine.restart();
     persist();
     emit changed();
 }
 
 void LifeStore::random() {
-    pause();
+    stopRun();
     const double fraction = double(density) / 100.0;
     if (engine.borders) {
         engine.randomize(fraction);
@@ -82,7 +104,7 @@ void LifeStore::random() {
 }
 
 void LifeStore::clear() {
-    pause();
+    stopRun();
     engine.clear();
     message = clearedText;
     persist();
@@ -120,15 +142,68 @@ void LifeStore::pasteSelection() {
         setMessage(nothingToPasteText);
         return;
     }
-    pause();
+    stopRun();
     engine.place(*rows, engine.cursorX, engine.cursorY, true);
     message = pastedText;
     persist();
     emit changed();
 }
 
+void LifeStore::editSelection(CellEdit change) {
+    stopRun();
+    engine.editSelection(change);
+    message = editText(change);
+    persist();
+    emit changed();
+}
+
+void LifeStore::moveCursor(int64_t dx, int64_t dy, bool select) {
+    engine.moveCursor(dx, dy, select);
+    message = select ? selectedText(engine) : cellText(engine.cursorX, engine.cursorY);
+    emit changed();
+}
+
+void LifeStore::placeCursor(Cell cell) {
+    engine.cursorX = cell.x;
+    engine.cursorY = cell.y;
+    emit changed();
+}
+
+void LifeStore::setWrap(bool wrap) {
+    engine.wrap = wrap;
+    persist();  // wrapping is part of the saved board
+    emit changed();
+}
+
+void LifeStore::beginStroke() {
+    stopRun();
+    // Saved as it was before the stroke: a stroke cut short loses only the stroke.
+    persist();
+    engine.unselect();
+    engine.checkpoint();
+    emit changed();
+}
+
+void LifeStore::changeEngine(const std::function<void(LifeEngine&)>& change) {
+    change(engine);
+    emit changed();
+}
+
+void LifeStore::finishStroke() {
+    if (engine.generation == 0) engine.rememberSeed();
+    persist();
+    emit changed();
+}
+
+void LifeStore::selectAlong(const std::vector<Cell>& cells) {
+    for (const Cell& c : cells) engine.select(c.x, c.y);
+    message = selectedText(engine);
+    emit changed();
+}
+
 void LifeStore::pattern(const LifePattern& chosen) {
-    pause();
+    stopRun();
+    persist();  // the board as it was when the run stopped
     pending = chosen.rows;
     pendingName = chosen.name;
     message = placingText(chosen.name);
@@ -138,7 +213,7 @@ void LifeStore::pattern(const LifePattern& chosen) {
 
 void LifeStore::place() {
     if (!pending) return;
-    pause();
+    stopRun();
     const BoardView* view = board();
     const Cell target = view ? view->pointerCell() : Cell{engine.cursorX, engine.cursorY};
     engine.place(*pending, target.x, target.y, false);

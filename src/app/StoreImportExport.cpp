@@ -137,14 +137,14 @@ void LifeStore::importFile(const QString& path) {
 
 void LifeStore::showError(const QString& text) {
     error = text;
-    setSheet(QStringLiteral("error"));
+    setSheet(Sheet::error);
 }
 
 void LifeStore::save() {
     pause();
     const std::string whole = document(engine);
     if (!exportable(whole)) {
-        setSheet(QStringLiteral("export"));
+        setSheet(Sheet::exportChoice);
         return;
     }
     exportDocument(whole);

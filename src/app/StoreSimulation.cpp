@@ -65,16 +65,20 @@ void LifeStore::tick() {
 }
 
 void LifeStore::pause() {
-    const bool wasRunning = running;
-    running = false;
-    stopTimer();
-    if (wasRunning) message = engine.equilibrium ? pausedAtEquilibriumText : pausedText;
+    stopRun();
     emit changed();
     persist();
 }
 
+void LifeStore::stopRun() {
+    const bool wasRunning = running;
+    running = false;
+    stopTimer();
+    if (wasRunning) message = engine.equilibrium ? pausedAtEquilibriumText : pausedText;
+}
+
 void LifeStore::step() {
-    pause();
+    stopRun();
     if (engine.atGenerationLimit()) {
         message = generationLimitText;
         emit changed();

@@ -2,10 +2,10 @@
 #include "LifeStore.h"
 
 void LifeStore::applyTheme() {
-    palette = Palette::forName(theme);
+    palette = Palette::of(theme);
     savePreferences();
     if (BoardView* view = board()) {
-        host_->setWindowAppearance(rgbColor(palette.background), theme == u"Dark");
+        host_->setWindowAppearance(rgbColor(palette.background), theme == Theme::dark);
         view->redraw();
     }
     emit changed();

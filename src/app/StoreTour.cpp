@@ -3,8 +3,8 @@
 
 namespace {
 
-bool showing(const std::optional<QString>& sheet) {
-    return sheet && *sheet == u"tour";
+bool showing(std::optional<Sheet> sheet) {
+    return sheet == Sheet::tour;
 }
 
 }  // namespace
@@ -16,9 +16,10 @@ void LifeStore::firstTour() {
 
 void LifeStore::startTour() {
     if (tour.empty()) return;
-    pause();
+    stopRun();
+    persist();
     tourIndex = 0;
-    setSheet(QStringLiteral("tour"));
+    setSheet(Sheet::tour);
 }
 
 void LifeStore::nextTourStep() {
@@ -40,7 +41,7 @@ void LifeStore::finishTour() {
     if (BoardView* view = board()) view->focus();
 }
 
-std::optional<QString> LifeStore::tourArea() const {
+std::optional<TourArea> LifeStore::tourArea() const {
     if (!showing(sheet) || tourIndex < 0 || tourIndex >= int64_t(tour.size())) return {};
     return tour[size_t(tourIndex)].area;
 }

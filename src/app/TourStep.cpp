@@ -23,10 +23,10 @@ std::vector<TourStep> parseTour(QByteArrayView bytes) {
     std::vector<TourStep> steps;
     for (auto element : array) {
         auto title = stringMember(element, "title");
-        auto area = stringMember(element, "area");
+        const auto areaName = stringMember(element, "area");
         auto text = stringMember(element, "text");
-        if (!title || !area || !text) return {};
-        steps.push_back({*title, *area, *text});
+        if (!title || !areaName || !text) return {};
+        steps.push_back({*title, tourAreaNamed(*areaName).value_or(TourArea::unmarked), *text});
     }
     return steps;
 }

@@ -5,16 +5,19 @@
 #include <QString>
 #include <vector>
 
+#include "TourArea.h"
+
 struct TourStep {
     QString title;
-    QString area;  // the window area to highlight, e.g. "Start" or "Canvas"
-    QString text;  // may hold "{MOD}", shown as the name of the command key
+    TourArea area;  // the window area to highlight
+    QString text;   // may hold "{MOD}", shown as the name of the command key
 
     friend bool operator==(const TourStep&, const TourStep&) = default;
 };
 
 // The steps of a tour resource: a JSON array of objects whose "title", "area" and
-// "text" are strings. Any fault anywhere gives an empty tour.
+// "text" are strings; an area that tourAreaNamed() does not know is unmarked. Any fault
+// anywhere gives an empty tour.
 std::vector<TourStep> parseTour(QByteArrayView bytes);
 
 // The tour shipped with the application.

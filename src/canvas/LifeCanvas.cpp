@@ -38,36 +38,12 @@ BoardColors boardColors(const Palette& palette) {
             color(palette.preview)};
 }
 
-int64_t selectionCount(const LifeEngine& engine) {
-    return engine.selected.count() + engine.selectedOutside.size();
-}
-
-QString selectedText(int64_t count) {
-    return QStringLiteral("Selected %1 cells.").arg(count);
-}
-
-QString cellText(int64_t x, int64_t y) {
-    return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1);
-}
-
-QString editText(int mode) {
-    if (mode == 0) return QStringLiteral("Made selected cells dead.");
-    if (mode == 1) return QStringLiteral("Made selected cells alive.");
-    return QStringLiteral("Inverted selected cells.");
-}
-
 // The key's character without modifiers, lower-cased, as the character table compares
 // it: "B" and "b" are one key, and Shift+= is "+".
 QString keyCharacters(const QKeyEvent* event) {
     const int key = event->key();
     if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde) return {};
     return QString(QChar(key)).toLower();
-}
-
-bool isFullScreenKey(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool controlMeta = mods.testFlag(Qt::ControlModifier) && mods.testFlag(Qt::MetaModifier);
-    return event->key() == Qt::Key_F11 || (controlMeta && keyCharacters(event) == u"f");
 }
 
 }  // namespace
@@ -89,10 +65,7 @@ void LifeCanvas::fit(bool living, bool defaultZoom) {
     viewport_.fit(fitBox(store_.engine, living), defaultZoom);
     if (!cursorCentered_) {
         const Cell middle = viewport_.cellAt(viewport_.center());
-        store_.changeEngine([middle](LifeEngine& engine) {
-            engine.cursorX = middle.x;
-            engine.cursorY = middle.y;
-        });
+        store_.placeCursor(middle);
         pointer_ = middle;
         cursorCentered_ = true;
     }
@@ -111,24 +84,19 @@ void LifeCanvas::zoom(double factor, std::optional<QPointF> at) {
 }
 
 void LifeCanvas::navigate(int64_t dx, int64_t dy, bool select) {
-    store_.changeEngine([=](LifeEngine& engine) { engine.moveCursor(dx, dy, select); });
+    store_.moveCursor(dx, dy, select);
     keyboardCursor_ = true;
     const LifeEngine& engine = store_.engine;
     viewport_.keepInView({engine.cursorX, engine.cursorY});
     // A pattern waiting to be placed follows the keyboard cursor too, so that it can be
     // placed without a pointer.
     if (store_.pending) pointer_ = {engine.cursorX, engine.cursorY};
-    store_.setMessage(select ? selectedText(selectionCount(engine))
-                             : cellText(engine.cursorX, engine.cursorY));
     update();
 }
 
-void LifeCanvas::editSelected(int mode) {
-    store_.pause();
-    store_.changeEngine([mode](LifeEngine& engine) { engine.editSelection(mode); });
-    store_.setMessage(editText(mode));
+void LifeCanvas::editSelected(CellEdit change) {
+    store_.editSelection(change);
     keyboardCursor_ = true;
-    store_.persist();
     update();
 }
 
@@ -183,11 +151,7 @@ void LifeCanvas::mousePressEvent(QMouseEvent* event) {
     selecting_ = event->modifiers().testFlag(Qt::ShiftModifier);
     if (selecting_) return select(p);
     if (panning_) return;
-    store_.pause();
-    store_.changeEngine([](LifeEngine& engine) {
-        engine.unselect();
-        engine.checkpoint();
-    });
+    store_.beginStroke();
     paint(p);
 }
 
@@ -209,11 +173,7 @@ void LifeCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (!pressed_ || event->button() != *pressed_) return event->ignore();
     pressed_.reset();
     lastCell_.reset();
-    if (!panning_ && !selecting_) {
-        if (store_.engine.generation == 0)
-            store_.changeEngine([](LifeEngine& engine) { engine.rememberSeed(); });
-        store_.persist();
-    }
+    if (!panning_ && !selecting_) store_.finishStroke();
     panning_ = false;
     selecting_ = false;
 }
@@ -229,32 +189,11 @@ void LifeCanvas::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+// Commands with a menu item (undo, the clipboard, step, fit, full screen) are the
+// window's, under its shortcuts; the board reads only the keys that have none.
 void LifeCanvas::keyPressEvent(QKeyEvent* event) {
-    // Full screen is the window's command, under these keys wherever the focus is; the
-    // board passes them on rather than reading Ctrl+Meta+F as "f".
-    if (isFullScreenKey(event)) return QWidget::keyPressEvent(event);
-    if (handleCommandKey(event) || handleNamedKey(event) || handleCharacterKey(event))
-        return event->accept();
+    if (handleNamedKey(event) || handleCharacterKey(event)) return event->accept();
     QWidget::keyPressEvent(event);
-}
-
-bool LifeCanvas::handleCommandKey(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool control = mods.testFlag(Qt::ControlModifier);
-    const bool meta = mods.testFlag(Qt::MetaModifier);
-    const QString characters = keyCharacters(event);
-    if (!control && !meta) return false;
-    if (characters == u"z")
-        store_.undo();
-    else if (characters == u"y")
-        store_.redo();
-    else if (characters == u"c")
-        store_.copySelection();
-    else if (characters == u"v")
-        store_.pasteSelection();
-    else
-        return false;
-    return true;
 }
 
 bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
@@ -265,11 +204,11 @@ bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
             if (store_.pending)
                 placeAtCursor();
             else
-                editSelected(1);
+                editSelected(CellEdit::alive);
             return true;
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
-            editSelected(0);
+            editSelected(CellEdit::dead);
             return true;
         case Qt::Key_Escape:
             if (event->isAutoRepeat()) return true;
@@ -297,17 +236,13 @@ bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
 bool LifeCanvas::handleCharacterKey(QKeyEvent* event) {
     const QString characters = keyCharacters(event);
     if (characters == u" ")
-        editSelected(2);
-    else if (characters == u".")
-        store_.step();
+        editSelected(CellEdit::invert);
     else if (characters == u"b")
-        store_.setTool(QStringLiteral("Paint"));
+        store_.setTool(Tool::paint);
     else if (characters == u"e")
-        store_.setTool(QStringLiteral("Erase"));
+        store_.setTool(Tool::erase);
     else if (characters == u"h")
         store_.setPan(!store_.pan);
-    else if (characters == u"f")
-        fit(true);
     else if (characters == u"+" || characters == u"=")
         zoom(Viewport::zoomInFactor);
     else if (characters == u"-")
@@ -329,7 +264,7 @@ void LifeCanvas::updatePointer(QPointF point) {
 
 void LifeCanvas::paint(QPointF point) {
     const Cell cell = viewport_.cellAt(point);
-    const bool alive = store_.tool != u"Erase";
+    const bool alive = store_.tool == Tool::paint;
     const std::vector<Cell> line = paintLine(lastCell_.value_or(cell), cell);
     store_.changeEngine([&line, alive](LifeEngine& engine) {
         for (const Cell& c : line) engine.set(c.x, c.y, alive);
@@ -342,13 +277,10 @@ void LifeCanvas::select(QPointF point) {
     const Cell cell = viewport_.cellAt(point);
     if (!store_.engine.valid(cell.x, cell.y)) return;
     const std::vector<Cell> line = selectLine(lastCell_.value_or(cell), cell);
-    store_.changeEngine([&line](LifeEngine& engine) {
-        for (const Cell& c : line) engine.select(c.x, c.y);
-    });
     lastCell_ = cell;
     keyboardCursor_ = true;
+    store_.selectAlong(line);
     update();
-    store_.setMessage(selectedText(selectionCount(store_.engine)));
 }
 
 void LifeCanvas::placeAtCursor() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "CellEdit.h"
 #include "LifeHost.h"
 #include "Viewport.h"
 
@@ -31,8 +32,8 @@ public:
     void zoom(double factor, std::optional<QPointF> at = std::nullopt);
     // Moves the board's cursor, optionally extending the selection, and keeps it in view.
     void navigate(int64_t dx, int64_t dy, bool select);
-    // 0 makes the selected cells (or the cursor cell) dead, 1 alive, any other inverts.
-    void editSelected(int mode);
+    // Edits the selected cells, or the cursor cell when none is selected.
+    void editSelected(CellEdit change);
 
     const Viewport& viewport() const { return viewport_; }
     bool keyboardCursor() const { return keyboardCursor_; }
@@ -52,7 +53,6 @@ private:
     void updatePointer(QPointF point);
     void paint(QPointF point);
     void select(QPointF point);
-    bool handleCommandKey(QKeyEvent* event);
     bool handleNamedKey(QKeyEvent* event);
     bool handleCharacterKey(QKeyEvent* event);
     void placeAtCursor();

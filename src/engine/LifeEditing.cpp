@@ -55,11 +55,18 @@ void LifeEngine::moveCursor(int64_t dx, int64_t dy, bool extend) {
     if (extend) select(cursorX, cursorY);
 }
 
-void LifeEngine::editSelection(int mode) {
+void LifeEngine::editSelection(CellEdit change) {
     checkpoint();
     const auto edit = [&](int64_t x, int64_t y) {
         if (!valid(x, y)) return;
-        write(x, y, mode == 1 ? true : mode == 2 ? !alive(x, y) : false);
+        switch (change) {
+            case CellEdit::dead:
+                return write(x, y, false);
+            case CellEdit::alive:
+                return write(x, y, true);
+            case CellEdit::invert:
+                return write(x, y, !alive(x, y));
+        }
     };
     const CellSet targets = selection();
     if (targets.empty()) {

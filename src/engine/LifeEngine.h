@@ -16,6 +16,7 @@
 
 #include "BitGrid.h"
 #include "Cell.h"
+#include "CellEdit.h"
 #include "CellSet.h"
 #include "LifePattern.h"
 #include "LifeSnapshot.h"
@@ -88,7 +89,7 @@ struct LifeEngine {
     CellSet selection() const;
     bool hasSelection() const { return !selected.empty() || !selectedOutside.empty(); }
     void moveCursor(int64_t dx, int64_t dy, bool select);
-    void editSelection(int mode);
+    void editSelection(CellEdit edit);
     void set(int64_t x, int64_t y, bool alive);
     std::optional<std::vector<std::string>> copiedRows() const;
     void place(const std::vector<std::string>& rows, int64_t atX, int64_t atY, bool overwrite = false);

@@ -17,7 +17,7 @@ LifeApp::LifeApp() {
     QGuiApplication::setWindowIcon(applicationIcon());
     store_ = std::make_unique<LifeStore>(&host_);
     window_ = std::make_unique<MainWindow>(*store_, host_);
-    host_.setWindowAppearance(rgbColor(store_->palette.background), store_->theme == u"Dark");
+    host_.setWindowAppearance(rgbColor(store_->palette.background), store_->theme == Theme::dark);
     window_->setContentWidget(new RootView(*store_, window_->canvas(), delegate_));
     connect(&host_, &QtHost::quitApproved, this, &LifeApp::quitApproved);
     connect(window_.get(), &MainWindow::quitRequested, this, &LifeApp::requestQuit);
@@ -41,6 +41,6 @@ void LifeApp::askBeforeSessionEnds(QSessionManager& manager) {
     requestQuit();
     // The session cannot wait for the question: it is cancelled, and the application
     // quits by itself once the user has saved or discarded the changes.
-    if (store_->quitPending) manager.cancel();
+    if (store_->quitPending()) manager.cancel();
     manager.release();
 }

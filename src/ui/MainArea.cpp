@@ -73,14 +73,14 @@ MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QW
     column->addWidget(buildStatistics(anchors));
 
     graph_ = new PopulationGraph;
-    anchors.mark(graph_, QStringLiteral("Population Graph"));
+    anchors.mark(graph_, TourArea::populationGraph);
     auto* chartRow = new QHBoxLayout;
     chartRow->setContentsMargins(boardMargin, 0, boardMargin, 12);
     chartRow->addWidget(graph_);
     column->addLayout(chartRow);
 
     frame_ = new BoardFrame(&board_);
-    anchors.mark(&board_, QStringLiteral("Canvas"));
+    anchors.mark(&board_, TourArea::canvas);
     auto* boardRow = new QHBoxLayout;
     boardRow->setContentsMargins(boardMargin, 0, boardMargin, 0);
     boardRow->addWidget(&board_);
@@ -124,7 +124,7 @@ QWidget* MainArea::buildHeader(TourAnchors& anchors) {
     connect(reset_, &QPushButton::clicked, this, [this] { store_.reset(); });
     connect(clear, &QPushButton::clicked, this, [this] { store_.clear(); });
     connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
-    for (QPushButton* history : {back_, redo_, undo_, reset_}) anchors.mark(history, QStringLiteral("Undo"));
+    for (QPushButton* history : {back_, redo_, undo_, reset_}) anchors.mark(history, TourArea::undo);
     for (QPushButton* button : {back_, redo_, undo_, reset_, clear, help}) row->addWidget(button);
     return header;
 }
@@ -140,7 +140,7 @@ QWidget* MainArea::buildStatistics(TourAnchors& anchors) {
     auto* chartSize = plainButton(QStringLiteral("Specify Chart Size"));
     chartSize->setFont(panelFont(11));
     connect(chartSize, &QPushButton::clicked, this, [this] { store_.openBorders(); });
-    anchors.mark(chartSize, QStringLiteral("Specify Chart Size"));
+    anchors.mark(chartSize, TourArea::chartSize);
     row->addWidget(chartSize);
     row->addStretch();
     runDot_ = new RoundedBox(runDotSize / 2.0);
@@ -168,20 +168,20 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     segments->setSpacing(0);
     auto* group = new QButtonGroup(picker);
     for (QPushButton** segment : {&paint_, &erase_}) {
-        const QString tool = segment == &paint_ ? QStringLiteral("Paint") : QStringLiteral("Erase");
-        *segment = new QPushButton(tool);
+        const Tool tool = segment == &paint_ ? Tool::paint : Tool::erase;
+        *segment = new QPushButton(toolName(tool));
         (*segment)->setCheckable(true);
         group->addButton(*segment);
         segments->addWidget(*segment);
         connect(*segment, &QPushButton::clicked, this, [this, tool] { store_.setTool(tool); });
     }
-    anchors.mark(picker, QStringLiteral("Tools"));
+    anchors.mark(picker, TourArea::tools);
     row->addWidget(picker);
 
     pan_ = new CapsuleButton(QStringLiteral("Pan"), 8, QMargins(14, 7, 14, 7));
     pan_->setToolTip(QStringLiteral("Toggle Pan (H)"));
     connect(pan_, &CapsuleButton::clicked, this, [this] { store_.setPan(!store_.pan); });
-    anchors.mark(pan_, QStringLiteral("Tools"));
+    anchors.mark(pan_, TourArea::tools);
     row->addWidget(pan_);
 
     grid_ = new QCheckBox(QStringLiteral("Grid"));
@@ -191,7 +191,7 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
 
     unselect_ = plainButton(QStringLiteral("Unselect"));
     connect(unselect_, &QPushButton::clicked, this, [this] { store_.unselect(); });
-    anchors.mark(unselect_, QStringLiteral("Unselect"));
+    anchors.mark(unselect_, TourArea::unselect);
     row->addWidget(unselect_);
     row->addStretch();
 
@@ -206,7 +206,7 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     connect(zoomIn_, &QToolButton::clicked, this, [this] { board_.zoom(zoomStep); });
     auto* fit = plainButton(QStringLiteral("Fit"), QStringLiteral("Fit live cells (F)"));
     connect(fit, &QPushButton::clicked, this, [this] { board_.fit(true, false); });
-    anchors.mark(fit, QStringLiteral("Fit"));
+    anchors.mark(fit, TourArea::fit);
     for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit}) row->addWidget(control);
     return tools;
 }
@@ -219,11 +219,11 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     start_ = new CapsuleButton({}, 12, QMargins(10, 10, 10, 10));
     start_->setFixedWidth(startWidth);
     connect(start_, &CapsuleButton::clicked, this, [this] { store_.toggle(); });
-    anchors.mark(start_, QStringLiteral("Start"));
+    anchors.mark(start_, TourArea::start);
     row->addWidget(start_);
     auto* step = plainButton(QStringLiteral("Step"), QStringLiteral("Step (.)"));
     connect(step, &QPushButton::clicked, this, [this] { store_.step(); });
-    anchors.mark(step, QStringLiteral("Start"));
+    anchors.mark(step, TourArea::start);
     row->addWidget(step);
 
     auto* speed = new QWidget;
@@ -250,8 +250,7 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     wrap_->setFont(panelFont(11));
     wrap_->setToolTip(QStringLiteral("Connect opposite edges of the canvas"));
     connect(wrap_, &QCheckBox::toggled, this, [this](bool on) {
-        store_.changeEngine([on](LifeEngine& engine) { engine.wrap = on; });
-        store_.persist();  // wrap is part of the saved board: keep the autosave current
+        store_.setWrap(on);
     });
     row->addWidget(wrap_);
     row->addStretch();
@@ -284,12 +283,12 @@ void MainArea::refresh() {
 
     graph_->setSeries(engine.populationSeries(), palette);
 
-    const QString hint = store_.pan ? QString::fromUtf8(panHint) : QString::fromUtf8(toolHint).arg(store_.tool.toLower());
+    const QString hint = store_.pan ? QString::fromUtf8(panHint) : QString::fromUtf8(toolHint).arg(toolName(store_.tool).toLower());
     frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity), secondaryTextColor(palette),
                      mint});
 
-    paint_->setChecked(store_.tool == QLatin1String("Paint"));
-    erase_->setChecked(store_.tool == QLatin1String("Erase"));
+    paint_->setChecked(store_.tool == Tool::paint);
+    erase_->setChecked(store_.tool == Tool::erase);
     pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink} : CapsuleButton::Look{Qt::transparent, mint, mint});
     {
         const QSignalBlocker blocker(grid_);

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+
+#include "Palette.h"
 
 class LifeCanvas;
 class LifeStore;
@@ -64,6 +67,6 @@ private:
     QSlider* speed_ = nullptr;
     QCheckBox* wrap_ = nullptr;
     QLabel* status_ = nullptr;
-    QString iconsTheme_;    // the theme the symbol icons were drawn for
+    std::optional<Theme> iconsTheme_;  // the theme the symbol icons were drawn for
     bool iconsRunning_ = false;
 };

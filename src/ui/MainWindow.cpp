@@ -17,13 +17,20 @@ namespace {
 
 const char* const defaultTitle = "Diveved v3.0";
 
-// Adds an action calling `command` to `menu`.
+// Adds an action calling `command` to `menu`, under every key in `shortcuts`; the
+// first is the one the menu shows.
 template <class Command>
-QAction* addItem(QMenu* menu, const char* text, QKeySequence shortcut, Command command) {
+QAction* addItem(QMenu* menu, const char* text, const QList<QKeySequence>& shortcuts,
+                 Command command) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
-    action->setShortcut(shortcut);
+    action->setShortcuts(shortcuts);
     QObject::connect(action, &QAction::triggered, menu, command);
     return action;
+}
+
+// A command key with Ctrl, and with Meta as well: the keys of both desktop traditions.
+QList<QKeySequence> commandKey(Qt::Key key) {
+    return {QKeySequence(Qt::CTRL | key), QKeySequence(Qt::META | key)};
 }
 
 // Ctrl+Q always quits, also where the desktop defines no quit key (or under test, where
@@ -35,7 +42,7 @@ QList<QKeySequence> quitShortcuts() {
     return keys;
 }
 
-// F11 as Linux desktops have it, Ctrl+Meta+F as the board's key, and the desktop's own.
+// F11 as Linux desktops have it, Ctrl+Meta+F, and the desktop's own.
 QList<QKeySequence> fullScreenShortcuts() {
     QList<QKeySequence> keys{QKeySequence(Qt::Key_F11),
                              QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F)};
@@ -119,24 +126,26 @@ void MainWindow::addFileMenu() {
     boardItems_ = {
         addItem(menu, "Import", {}, [this] { store_.open(); }),
         addItem(menu, "Export", {}, [this] { store_.save(); }),
-        addItem(menu, "Load Canvas", QKeySequence(Qt::CTRL | Qt::Key_O),
+        addItem(menu, "Load Canvas", {QKeySequence(Qt::CTRL | Qt::Key_O)},
                 [this] { store_.loadCanvas(); }),
-        addItem(menu, "Save Canvas", QKeySequence(Qt::CTRL | Qt::Key_S),
+        addItem(menu, "Save Canvas", {QKeySequence(Qt::CTRL | Qt::Key_S)},
                 [this] { store_.saveCanvas(); }),
     };
     menu->addSeparator();
-    QAction* quit = addItem(menu, "Quit", {}, [this] { emit quitRequested(); });
-    quit->setShortcuts(quitShortcuts());
+    QAction* quit = addItem(menu, "Quit", quitShortcuts(), [this] { emit quitRequested(); });
     quit->setMenuRole(QAction::QuitRole);
 }
 
 void MainWindow::addEditMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Edit"));
-    undo_ = addItem(menu, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { store_.undo(); });
-    redo_ = addItem(menu, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { store_.redo(); });
-    copy_ = addItem(menu, "Copy Selection", QKeySequence(Qt::CTRL | Qt::Key_C),
-                    [this] { store_.copySelection(); });
-    paste_ = addItem(menu, "Paste Selection", QKeySequence(Qt::CTRL | Qt::Key_V),
+    // Shift does not change these keys: Ctrl+Shift+Z undoes too.
+    undo_ = addItem(menu, "Undo",
+                    commandKey(Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                    [this] { store_.undo(); });
+    redo_ = addItem(menu, "Redo", commandKey(Qt::Key_Y), [this] { store_.redo(); });
+    copy_ =
+        addItem(menu, "Copy Selection", commandKey(Qt::Key_C), [this] { store_.copySelection(); });
+    paste_ = addItem(menu, "Paste Selection", commandKey(Qt::Key_V),
                      [this] { store_.pasteSelection(); });
 }
 
@@ -144,11 +153,12 @@ void MainWindow::addSimulationMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Simulation"));
     boardItems_.append({
         addItem(menu, "Start / Stop", {}, [this] { store_.toggle(); }),
-        addItem(menu, "Step", QKeySequence(Qt::Key_Period), [this] { store_.step(); }),
-        addItem(menu, "Reset Gen 0", QKeySequence(Qt::CTRL | Qt::Key_R),
+        addItem(menu, "Step", {QKeySequence(Qt::Key_Period)}, [this] { store_.step(); }),
+        addItem(menu, "Reset Gen 0", {QKeySequence(Qt::CTRL | Qt::Key_R)},
                 [this] { store_.reset(); }),
         addItem(menu, "Generate", {}, [this] { store_.random(); }),
-        addItem(menu, "Fit Live Cells", QKeySequence(Qt::Key_F),
+        addItem(menu, "Fit Live Cells",
+                {QKeySequence(Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_F)},
                 [this] {
                     if (BoardView* board = host_.board()) board->fit(true, false);
                 }),
@@ -158,9 +168,8 @@ void MainWindow::addSimulationMenu() {
 void MainWindow::addViewMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&View"));
     // Toggling the one flag keeps a maximized window maximized when it leaves full screen.
-    fullScreen_ = addItem(menu, "Full Screen", {},
+    fullScreen_ = addItem(menu, "Full Screen", fullScreenShortcuts(),
                           [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-    fullScreen_->setShortcuts(fullScreenShortcuts());
     fullScreen_->setCheckable(true);
 }
 

@@ -9,7 +9,7 @@ OverwriteDialog::OverwriteDialog(LifeStore& store) : DialogContent(store) {
     addText(QStringLiteral("Overwrite the saved canvas or give this version a new name."));
     addButtons({
         {QStringLiteral("Cancel"), [this] { store_.cancelSave(); }},
-        {QStringLiteral("Save as New Canvas"), [this] { store_.setSheet(QStringLiteral("save")); }},
+        {QStringLiteral("Save as New Canvas"), [this] { store_.setSheet(Sheet::save); }},
         {QStringLiteral("Save to Same Canvas"), [this] { store_.writeCanvas(true); }},
     });
 }

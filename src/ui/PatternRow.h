@@ -34,6 +34,6 @@ protected:
 private:
     LifePattern pattern_;
     QString subtitle_;
-    Palette palette_ = Palette::forName(u"Dark");
+    Palette palette_ = Palette::of(Theme::dark);
     bool current_ = false;
 };

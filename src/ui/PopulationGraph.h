@@ -53,5 +53,5 @@ protected:
 
 private:
     std::vector<int64_t> values_;
-    Palette palette_ = Palette::forName(u"Dark");
+    Palette palette_ = Palette::of(Theme::dark);
 };

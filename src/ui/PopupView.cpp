@@ -27,21 +27,31 @@ constexpr int padding = 28;
 constexpr double scrimOpacity = 0.3;
 constexpr double panelCorner = 12;
 
-// The dialog that shows `sheet`; none for a sheet that no dialog shows, which leaves the
-// frame alone.
-std::unique_ptr<DialogContent> dialogFor(const QString& sheet, LifeStore& store) {
-    if (sheet == u"tour") return std::make_unique<TourDialog>(store);
-    if (sheet == u"save") return std::make_unique<SaveDialog>(store, SaveDialog::Target::canvas);
-    if (sheet == u"pattern")
-        return std::make_unique<SaveDialog>(store, SaveDialog::Target::pattern);
-    if (sheet == u"overwrite") return std::make_unique<OverwriteDialog>(store);
-    if (sheet == u"load") return std::make_unique<LoadDialog>(store);
-    if (sheet == u"close" || sheet == u"replace")
-        return std::make_unique<UnsavedChangesDialog>(store);
-    if (sheet == u"rules") return std::make_unique<RulesDialog>(store);
-    if (sheet == u"borders") return std::make_unique<BordersDialog>(store);
-    if (sheet == u"export") return std::make_unique<ExportDialog>(store);
-    if (sheet == u"error") return std::make_unique<ErrorDialog>(store);
+// The dialog that shows `sheet`.
+std::unique_ptr<DialogContent> dialogFor(Sheet sheet, LifeStore& store) {
+    switch (sheet) {
+        case Sheet::tour:
+            return std::make_unique<TourDialog>(store);
+        case Sheet::save:
+            return std::make_unique<SaveDialog>(store, SaveDialog::Target::canvas);
+        case Sheet::pattern:
+            return std::make_unique<SaveDialog>(store, SaveDialog::Target::pattern);
+        case Sheet::overwrite:
+            return std::make_unique<OverwriteDialog>(store);
+        case Sheet::load:
+            return std::make_unique<LoadDialog>(store);
+        case Sheet::close:
+        case Sheet::replace:
+            return std::make_unique<UnsavedChangesDialog>(store);
+        case Sheet::rules:
+            return std::make_unique<RulesDialog>(store);
+        case Sheet::borders:
+            return std::make_unique<BordersDialog>(store);
+        case Sheet::exportChoice:
+            return std::make_unique<ExportDialog>(store);
+        case Sheet::error:
+            return std::make_unique<ErrorDialog>(store);
+    }
     return nullptr;
 }
 
@@ -50,7 +60,7 @@ QColor errorColor(bool dark) {
 }
 
 bool isDark(const LifeStore& store) {
-    return store.theme == QLatin1String("Dark");
+    return store.theme == Theme::dark;
 }
 
 QString fieldStyle(const Palette& palette) {

@@ -68,7 +68,7 @@ void RootView::refresh() {
 void RootView::applyTheme() {
     // Compared with what the application has rather than remembered: the window's
     // background is also set through the store's host, in an order we do not control.
-    const QPalette wanted = widgetPalette(store_.palette, store_.theme == QLatin1String("Dark"));
+    const QPalette wanted = widgetPalette(store_.palette, store_.theme == Theme::dark);
     if (auto* style = qobject_cast<ThemeStyle*>(QApplication::style()))
         style->setColors(ThemeStyle::colorsFor(store_.palette));
     if (QApplication::palette() == wanted) return;

@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "BoardKeys.h"
 #include "Icons.h"
@@ -57,20 +59,21 @@ SidePanel::SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWi
 
     savePattern_ = bordered(QStringLiteral("Save to Pattern Library"));
     connect(savePattern_, &QPushButton::clicked, this, [this] { store_.savePattern(); });
-    anchors.mark(savePattern_, QStringLiteral("Save to Pattern Library"));
+    anchors.mark(savePattern_, TourArea::savePattern);
     column->addWidget(savePattern_);
 
     auto* themeRow = new QHBoxLayout;
     themeRow->addWidget(panelLabel(QStringLiteral("Theme"), panelFont(12)));
     theme_ = new QComboBox;
-    theme_->addItems(themeNames());
+    for (const Theme theme : allThemes) theme_->addItem(themeName(theme));
     theme_->setAccessibleName(QStringLiteral("Theme"));
-    connect(theme_, &QComboBox::activated, this, [this](int index) { store_.setTheme(theme_->itemText(index)); });
-    anchors.mark(theme_, QStringLiteral("Theme"));
+    connect(theme_, &QComboBox::activated, this,
+            [this](int index) { store_.setTheme(allThemes[index]); });
+    anchors.mark(theme_, TourArea::theme);
     themeRow->addWidget(theme_, 1);
     auto* help = new QPushButton(QStringLiteral("Help"));
     connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
-    anchors.mark(help, QStringLiteral("Help"));
+    anchors.mark(help, TourArea::help);
     themeRow->addWidget(help);
     column->addLayout(themeRow);
 
@@ -122,7 +125,7 @@ QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     scroll->viewport()->setAutoFillBackground(false);
     rows->setAutoFillBackground(false);
     scroll->setAccessibleName(QStringLiteral("Pattern Library"));
-    anchors.mark(scroll, QStringLiteral("Pattern Library"));
+    anchors.mark(scroll, TourArea::patternLibrary);
     return scroll;
 }
 
@@ -140,14 +143,16 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
     fewer_ = new QToolButton;
     fewer_->setAccessibleName(QStringLiteral("Decrease random %"));
     fewer_->setAutoRepeat(true);
-    connect(fewer_, &QToolButton::clicked, this, [this] { store_.setDensity(std::max<int64_t>(store_.density - 1, 0)); });
+    connect(fewer_, &QToolButton::clicked, this,
+            [this] { store_.setDensity(std::max<int64_t>(store_.density - 1, 0)); });
     more_ = new QToolButton;
     more_->setAccessibleName(QStringLiteral("Increase random %"));
     more_->setAutoRepeat(true);
-    connect(more_, &QToolButton::clicked, this, [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
+    connect(more_, &QToolButton::clicked, this,
+            [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
     stepperRow->addWidget(fewer_);
     stepperRow->addWidget(more_);
-    anchors.mark(stepper, QStringLiteral("Generate"));
+    anchors.mark(stepper, TourArea::generate);
     box->addWidget(stepper);
 
     auto* note = panelLabel(randomNote, panelFont(10), true);
@@ -156,7 +161,7 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
 
     generate_ = bordered(QStringLiteral("Generate"));
     connect(generate_, &QPushButton::clicked, this, [this] { store_.random(); });
-    anchors.mark(generate_, QStringLiteral("Generate"));
+    anchors.mark(generate_, TourArea::generate);
     box->addWidget(generate_);
     return randomBox_;
 }
@@ -172,7 +177,7 @@ QWidget* SidePanel::buildRules(TourAnchors& anchors) {
     box->addWidget(rules_);
     auto* edit = new QPushButton(QStringLiteral("Edit Rules"));
     connect(edit, &QPushButton::clicked, this, [this] { store_.openRules(); });
-    anchors.mark(edit, QStringLiteral("Edit Rules"));
+    anchors.mark(edit, TourArea::editRules);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(edit);
     editRow->addStretch();
@@ -186,13 +191,13 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
     grid->setContentsMargins(0, 0, 0, 0);
     struct File {
         const char* label;
-        const char* area;
+        TourArea area;
         std::function<void()> command;
     };
-    const File buttons[] = {{"Save Canvas", "Save Canvas", [this] { store_.saveCanvas(); }},
-                            {"Load Canvas", "Save Canvas", [this] { store_.loadCanvas(); }},
-                            {"Import", "Export", [this] { store_.open(); }},
-                            {"Export", "Export", [this] { store_.save(); }}};
+    const File buttons[] = {{"Save Canvas", TourArea::canvasFiles, [this] { store_.saveCanvas(); }},
+                            {"Load Canvas", TourArea::canvasFiles, [this] { store_.loadCanvas(); }},
+                            {"Import", TourArea::importExport, [this] { store_.open(); }},
+                            {"Export", TourArea::importExport, [this] { store_.save(); }}};
     for (int i = 0; i < 4; ++i) {
         auto* button = bordered(buttons[i].label);
         connect(button, &QPushButton::clicked, this, buttons[i].command);
@@ -205,12 +210,14 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
 void SidePanel::refresh() {
     if (shownUserPatterns_ != store_.userPatterns) rebuildUserRows();
     const Palette& palette = store_.palette;
-    for (PatternRow* row : builtInRows_) row->setLook(palette, row->pattern().name == store_.engine.name);
+    for (PatternRow* row : builtInRows_)
+        row->setLook(palette, row->pattern().name == store_.engine.name);
     for (PatternRow* row : userRows_) row->setLook(palette, false);
 
     savePattern_->setEnabled(store_.engine.hasSelection());
-    const qsizetype themeIndex = themeNames().indexOf(store_.theme);
-    if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(static_cast<int>(themeIndex));
+    const int themeIndex =
+        int(std::find(std::begin(allThemes), std::end(allThemes), store_.theme) - allThemes);
+    if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(themeIndex);
     setTextIfChanged(density_, QString::fromUtf8(densityLabel).arg(store_.density));
     fewer_->setEnabled(store_.density > 0);
     more_->setEnabled(store_.density < 100);

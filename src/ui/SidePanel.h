@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "Palette.h"
 #include "UserPattern.h"
 
 class LifeStore;
@@ -54,5 +56,5 @@ private:
     QPushButton* generate_ = nullptr;
     RoundedBox* randomBox_ = nullptr;
     QLabel* rules_ = nullptr;
-    QString iconsTheme_;  // the theme the symbol icons were drawn for
+    std::optional<Theme> iconsTheme_;  // the theme the symbol icons were drawn for
 };

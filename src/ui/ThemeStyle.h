@@ -40,5 +40,5 @@ private:
     void drawButton(const QStyleOption& option, QPainter& painter) const;
     void drawCheckBox(const QStyleOption& option, QPainter& painter) const;
 
-    Colors colors_ = colorsFor(Palette::forName(u"Dark"));
+    Colors colors_ = colorsFor(Palette::of(Theme::dark));
 };

@@ -1,10 +1,10 @@
 #include "TourAnchors.h"
 
-void TourAnchors::mark(QWidget* control, const QString& area) {
+void TourAnchors::mark(QWidget* control, TourArea area) {
     areas_[area].append(control);
 }
 
-QList<QRectF> TourAnchors::rects(const QString& area, const QWidget* target) const {
+QList<QRectF> TourAnchors::rects(TourArea area, const QWidget* target) const {
     QList<QRectF> result;
     for (const QPointer<QWidget>& control : areas_.value(area)) {
         if (!control || control->window() != target->window() || !control->isVisibleTo(target->window())) continue;

@@ -1,4 +1,4 @@
-// Which controls belong to which tour area ("Undo", "Canvas", ...). The panels mark
+// Which controls belong to which tour area. The panels mark
 // their controls once when they build them; the spotlight asks for the rectangles of
 // an area at paint time, so moved or resized controls are always found where they are.
 // Owned by the main view; controls that are destroyed drop out by themselves.
@@ -11,14 +11,16 @@
 #include <QString>
 #include <QWidget>
 
+#include "TourArea.h"
+
 class TourAnchors {
 public:
     // Marks `control` as part of `area`; an area keeps its controls in marking order.
-    void mark(QWidget* control, const QString& area);
+    void mark(QWidget* control, TourArea area);
 
     // The visible controls of `area`, as rectangles in `target`'s coordinates.
-    QList<QRectF> rects(const QString& area, const QWidget* target) const;
+    QList<QRectF> rects(TourArea area, const QWidget* target) const;
 
 private:
-    QMap<QString, QList<QPointer<QWidget>>> areas_;
+    QMap<TourArea, QList<QPointer<QWidget>>> areas_;
 };

@@ -22,7 +22,7 @@ TEST(PaletteTest, ThemesHaveTheirNineColours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
-        const Palette palette = Palette::forName(QString(c.theme));
+        const Palette palette = Palette::of(themeNamed(QString(c.theme)));
         EXPECT_EQ(palette, c.palette);
         EXPECT_EQ(palette.grid, palette.alive);
     }
@@ -31,8 +31,12 @@ TEST(PaletteTest, ThemesHaveTheirNineColours) {
 TEST(PaletteTest, AnyOtherNameGivesDark) {
     for (const char* name : {"light", "SEPIA", "", "Blue", " Dark", "Light "}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Palette::forName(QString(name)), Palette::forName(u"Dark"));
+        EXPECT_EQ(Palette::of(themeNamed(QString(name))), Palette::of(Theme::dark));
     }
+}
+
+TEST(PaletteTest, EveryThemeIsFoundByItsName) {
+    for (const Theme theme : allThemes) EXPECT_EQ(themeNamed(themeName(theme)), theme);
 }
 
 TEST(PaletteTest, ColourOfAnEntry) {

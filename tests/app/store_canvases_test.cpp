@@ -21,7 +21,7 @@ TEST_F(StoreTest, SavingANewCanvasNamesTheBoardAndLinksTheFile) {
     LifeStore& s = start();
     s.step();
     s.saveCanvas();
-    EXPECT_EQ(s.sheet, "save");
+    EXPECT_EQ(sheetName(s.sheet), "save");
     EXPECT_EQ(s.entry, "Default");
     s.setEntry("  Spirals \n");
     s.writeCanvas(false);
@@ -37,7 +37,7 @@ TEST_F(StoreTest, SavingANewCanvasNamesTheBoardAndLinksTheFile) {
     EXPECT_EQ(store->currentFile, file) << "the session record keeps the link";
     EXPECT_FALSE(store->dirty());
     store->saveCanvas();
-    EXPECT_EQ(store->sheet, "overwrite");
+    EXPECT_EQ(sheetName(store->sheet), "overwrite");
 }
 
 TEST_F(StoreTest, CanvasNamesAndTheirFiles) {
@@ -93,7 +93,7 @@ TEST_F(StoreTest, SaveToSameCanvasRewritesTheLoadedFile) {
     s.step();
     s.changeEngine([](LifeEngine& e) { e.name = "Renamed"; });
     s.saveCanvas();
-    ASSERT_EQ(s.sheet, "overwrite");
+    ASSERT_EQ(sheetName(s.sheet), "overwrite");
     s.writeCanvas(true);
     EXPECT_EQ(read(libraryFile("First.life.json")), QByteArray::fromStdString(document(s.engine)));
     EXPECT_EQ(s.message, "Saved Renamed.");
@@ -108,7 +108,7 @@ TEST_F(StoreTest, FailedCanvasWriteStaysInTheDialog) {
     s.saveCanvas();
     s.setEntry("Spirals");
     s.writeCanvas(false);
-    EXPECT_EQ(s.sheet, "save");
+    EXPECT_EQ(sheetName(s.sheet), "save");
     EXPECT_FALSE(s.error.isEmpty());
     EXPECT_EQ(s.engine.name, "Default") << "the board is renamed only by a save that succeeds";
     EXPECT_FALSE(s.currentFile);
@@ -150,7 +150,7 @@ TEST_F(StoreTest, LoadingAFile) {
         const LifeEngine before = s.engine;
         s.loadFile(libraryFile(c.file));
         EXPECT_EQ(s.error, c.error);
-        EXPECT_EQ(s.sheet, "load");
+        EXPECT_EQ(sheetName(s.sheet), "load");
         EXPECT_EQ(s.engine, before);
     }
 
@@ -207,7 +207,7 @@ TEST_F(StoreTest, SavePatternNeedsASelection) {
     selectCells(s, {{0, 0}});
     s.toggle();
     s.savePattern();
-    EXPECT_EQ(s.sheet, "pattern");
+    EXPECT_EQ(sheetName(s.sheet), "pattern");
     EXPECT_EQ(s.entry, "My pattern");
     EXPECT_TRUE(s.running) << "saving a pattern does not pause";
 }
@@ -238,7 +238,7 @@ TEST_F(StoreTest, StoringPatterns) {
         if (c.selected) {
             for (int64_t y = 10; y < 13; ++y) selectCells(s, {{10, y}, {11, y}, {12, y}});
         }
-        s.setSheet("pattern");
+        s.setSheet(Sheet::pattern);
         s.setEntry(c.entry);
         s.setError("");
         s.storePattern();
@@ -286,7 +286,7 @@ TEST_F(StoreTest, PatternIsListedOnlyOnceBothFilesAreWritten) {
         s.savePattern();
         s.storePattern();
         EXPECT_FALSE(s.error.isEmpty());
-        EXPECT_EQ(s.sheet, "pattern");
+        EXPECT_EQ(sheetName(s.sheet), "pattern");
         EXPECT_TRUE(s.userPatterns.empty()) << "not listed as if saved";
 
         c.repair();
@@ -328,12 +328,12 @@ TEST_F(StoreTest, PatternNamesSharingAFileAreRefused) {
         if (c.existing) write(libraryFile("a_b.pattern.json"), c.existing);
         const QByteArray before = read(libraryFile("a_b.pattern.json"));
         const auto listed = s.userPatterns;
-        s.setSheet("pattern");
+        s.setSheet(Sheet::pattern);
         s.setEntry(c.entry);
         s.storePattern();
         EXPECT_EQ(s.error, c.error);
         if (!c.error.isEmpty()) {
-            EXPECT_EQ(s.sheet, "pattern");
+            EXPECT_EQ(sheetName(s.sheet), "pattern");
             EXPECT_EQ(read(libraryFile("a_b.pattern.json")), before);
             EXPECT_EQ(s.userPatterns, listed);
         }

@@ -37,12 +37,12 @@ TEST_F(StoreTest, DirtyWindowAsksFirst) {
     FakeWindow window(s.windowDelegate());
     window.close();
     EXPECT_EQ(window.closed, 0);
-    EXPECT_EQ(s.sheet, "close");
+    EXPECT_EQ(sheetName(s.sheet), "close");
 
     s.cancelClose();
     EXPECT_EQ(window.closed, 0);
     EXPECT_FALSE(s.sheet);
-    EXPECT_FALSE(s.closeCompletion);
+    EXPECT_FALSE(s.closeWaiting());
     EXPECT_FALSE(s.running);
 
     window.close();
@@ -89,10 +89,10 @@ TEST_F(StoreTest, QuitWaitsForTheAnswer) {
         const auto reply = delegate.applicationShouldTerminate();
         EXPECT_EQ(reply,
                   c.dirty ? AppDelegate::TerminateReply::later : AppDelegate::TerminateReply::now);
-        EXPECT_EQ(s.quitPending, c.dirty);
+        EXPECT_EQ(s.quitPending(), c.dirty);
         c.answer(s);
         EXPECT_EQ(host.quitReplies, c.replies);
-        EXPECT_FALSE(s.quitPending);
+        EXPECT_FALSE(s.quitPending());
         EXPECT_FALSE(s.sheet);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(StoreTest, QuitAfterASaveHasSavedEverything) {
     delegate.store = &s;
     delegate.applicationShouldTerminate();
     s.saveChanges();
-    ASSERT_EQ(s.sheet, "save");
+    ASSERT_EQ(sheetName(s.sheet), "save");
     s.setEntry("Spirals");
     QFile::remove(s.autosave);
     s.writeCanvas(false);
@@ -127,7 +127,7 @@ TEST_F(StoreTest, SaveOnALoadedBoardOverwritesThenCloses) {
     FakeWindow window(s.windowDelegate());
     window.close();
     s.saveChanges();
-    EXPECT_EQ(s.sheet, "overwrite");
+    EXPECT_EQ(sheetName(s.sheet), "overwrite");
     s.writeCanvas(true);
     EXPECT_EQ(window.closed, 1);
     EXPECT_FALSE(s.dirty());
@@ -140,7 +140,7 @@ TEST_F(StoreTest, CancelledSaveDropsTheClose) {
     window.close();
     s.saveChanges();
     s.cancelSave();
-    EXPECT_FALSE(s.afterSave);
+    EXPECT_FALSE(s.saveWaiting());
     s.saveCanvas();
     s.setEntry("Later");
     s.writeCanvas(false);
@@ -158,9 +158,9 @@ TEST_F(StoreTest, FailedSaveThenRetryStillCloses) {
     s.setEntry("Retry");
     s.writeCanvas(false);
     EXPECT_FALSE(s.error.isEmpty());
-    EXPECT_EQ(s.sheet, "save");
+    EXPECT_EQ(sheetName(s.sheet), "save");
     EXPECT_EQ(window.closed, 0);
-    EXPECT_TRUE(s.afterSave);
+    EXPECT_TRUE(s.saveWaiting());
 
     qputenv("LIFE_DATA_DIR", libraryPath().toUtf8());
     s.writeCanvas(false);
@@ -195,7 +195,7 @@ TEST_F(StoreTest, LoadingOverChangesAsksFirst) {
         s.step();
         s.loadCanvas();
         s.chooseCanvas(libraryFile("Other.life.json"));
-        EXPECT_EQ(s.sheet, "replace");
+        EXPECT_EQ(sheetName(s.sheet), "replace");
         EXPECT_EQ(s.engine.name, "Default");
         c.answer(s);
         EXPECT_EQ(s.engine.name, c.loaded ? "Other" : "Default");
@@ -227,9 +227,10 @@ TEST_F(StoreTest, LoadThatFailsAfterTheQuestionShowsItsError) {
         const int64_t generation = s.engine.generation;
         s.loadCanvas();
         s.chooseCanvas(libraryFile("Broken.life.json"));
-        ASSERT_EQ(s.sheet, "replace");
+        ASSERT_EQ(sheetName(s.sheet), "replace");
         c.answer(s);
-        EXPECT_EQ(s.sheet, "load") << "the load dialog shows the failure and offers the others";
+        EXPECT_EQ(sheetName(s.sheet), "load")
+            << "the load dialog shows the failure and offers the others";
         EXPECT_FALSE(s.error.isEmpty());
         EXPECT_EQ(s.engine.generation, generation);
         EXPECT_EQ(s.message, c.message);

@@ -7,6 +7,7 @@
 namespace {
 
 const LifePattern glider{"Glider", "Spaceships", "", {".O.", "..O", "OOO"}};
+const QByteArray oneStepTour = R"([{"title":"One","area":"Canvas","text":"a"}])";
 
 void selectBlock(LifeStore& s, int64_t x, int64_t y, int64_t width, int64_t height) {
     s.changeEngine([&](LifeEngine& e) {
@@ -34,6 +35,7 @@ TEST_F(StoreTest, EachCommandLeavesItsMessageAndSavesWhenItChangesTheBoard) {
         s.toggle();
     };
     const Action edit = [](LifeStore& s) { s.clear(); };
+    const Action kept = [](LifeStore& s) { s.setMessage("Kept."); };
     const Case cases[] = {
         {"start", nothing, run, "Running.", false},
         {"stop", run, run, "Paused.", true},
@@ -48,14 +50,16 @@ TEST_F(StoreTest, EachCommandLeavesItsMessageAndSavesWhenItChangesTheBoard) {
          true},
         {"step to equilibrium", edit, [](LifeStore& s) { s.step(); }, "Equilibrium reached", true},
         {"undo", edit, [](LifeStore& s) { s.undo(); }, "Undid the latest change.", true},
-        {"undo with nothing to undo", nothing, [](LifeStore& s) { s.undo(); },
-         "Undid the latest change.", true},
+        {"undo with nothing to undo leaves the message", kept, [](LifeStore& s) { s.undo(); },
+         "Kept.", false},
         {"redo",
          [](LifeStore& s) {
              s.clear();
              s.undo();
          },
          [](LifeStore& s) { s.redo(); }, "Redid the latest change.", true},
+        {"redo with nothing to redo leaves the message", kept, [](LifeStore& s) { s.redo(); },
+         "Kept.", false},
         {"back after a run keeps the pause text", run, [](LifeStore& s) { s.back(); }, "Paused.",
          true},
         {"reset after a run at equilibrium", runAtEquilibrium, [](LifeStore& s) { s.reset(); },
@@ -277,7 +281,7 @@ TEST_F(StoreTest, ObserversHearEveryChange) {
     LifeStore& s = start();
     int heard = 0;
     QObject::connect(&s, &LifeStore::changed, [&] { ++heard; });
-    s.setTool("Erase");
+    s.setTool(Tool::erase);
     EXPECT_EQ(heard, 1);
     s.setPan(true);
     s.setGrid(false);
@@ -286,4 +290,69 @@ TEST_F(StoreTest, ObserversHearEveryChange) {
     EXPECT_EQ(heard, 5);
     s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); });
     EXPECT_EQ(heard, 6);
+}
+
+// Views redraw on every notification: one user action is one command and one notification.
+TEST_F(StoreTest, EachCommandNotifiesOnce) {
+    using Action = std::function<void(LifeStore&)>;
+    struct Case {
+        std::string name;
+        Action prepare;
+        Action command;
+    };
+    const Action nothing = [](LifeStore&) {};
+    const Action run = [](LifeStore& s) { s.toggle(); };
+    const Case cases[] = {
+        {"edit the selection", nothing, [](LifeStore& s) { s.editSelection(CellEdit::alive); }},
+        {"edit the selection while running", run,
+         [](LifeStore& s) { s.editSelection(CellEdit::invert); }},
+        {"move the cursor", nothing, [](LifeStore& s) { s.moveCursor(1, 0, false); }},
+        {"extend the selection", nothing, [](LifeStore& s) { s.moveCursor(0, 1, true); }},
+        {"wrap edges", nothing, [](LifeStore& s) { s.setWrap(!s.engine.wrap); }},
+        {"begin a stroke while running", run, [](LifeStore& s) { s.beginStroke(); }},
+        {"finish a stroke", nothing, [](LifeStore& s) { s.finishStroke(); }},
+        {"select along a drag", nothing,
+         [](LifeStore& s) {
+             s.selectAlong({{1, 1}, {2, 1}});
+         }},
+        {"step while running", run, [](LifeStore& s) { s.step(); }},
+        {"undo while running",
+         [](LifeStore& s) {
+             s.clear();
+             s.toggle();
+         },
+         [](LifeStore& s) { s.undo(); }},
+        {"clear while running", run, [](LifeStore& s) { s.clear(); }},
+        {"pick a pattern while running", run, [](LifeStore& s) { s.pattern(glider); }},
+        {"apply rules while running", run, [](LifeStore& s) { s.applyRules(); }},
+        {"start the tour while running", run, [](LifeStore& s) { s.startTour(); }},
+        {"quit with unsaved changes", [](LifeStore& s) { s.clear(); },
+         [](LifeStore& s) { s.askBeforeQuit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeStore& s = startFresh(oneStepTour);
+        c.prepare(s);
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&s, &LifeStore::changed, [&changes] { ++changes; });
+        c.command(s);
+        QObject::disconnect(counting);
+        EXPECT_EQ(changes, 1);
+        EXPECT_FALSE(s.running);
+    }
+}
+
+TEST_F(StoreTest, BoardCommandsSayWhatTheyDid) {
+    LifeStore& s = start();
+    s.changeEngine([](LifeEngine& e) { e.cursorX = 10, e.cursorY = 20; });
+    s.moveCursor(1, 0, false);
+    EXPECT_EQ(s.message, "Cell 12, 21.");
+    s.moveCursor(1, 0, true);
+    EXPECT_EQ(s.message, "Selected 2 cells.");
+    s.setWrap(true);
+    EXPECT_EQ(s.message, "Selected 2 cells.") << "wrapping says nothing";
+    LifeEngine saved;
+    ASSERT_FALSE(load(saved, read(s.autosave).toStdString()));
+    EXPECT_TRUE(saved.wrap) << "and is saved at once";
 }

@@ -43,7 +43,7 @@ TEST_F(StoreTest, RulesAreValidatedBeforeTheyApply) {
             EXPECT_EQ(s.engine.birthCount, numberOf(c.birth));
             EXPECT_EQ(s.error, "");
         } else {
-            EXPECT_EQ(s.sheet, "rules");
+            EXPECT_EQ(sheetName(s.sheet), "rules");
             EXPECT_EQ(s.engine, before);
             EXPECT_EQ(s.error,
                       "Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas.");
@@ -90,7 +90,7 @@ TEST_F(StoreTest, InfiniteNeedsABirthCount) {
     s.applyInfinite();
     EXPECT_EQ(s.error, "Reset birth count above zero before choosing Infinite.");
     EXPECT_TRUE(s.engine.borders);
-    EXPECT_EQ(s.sheet, "borders");
+    EXPECT_EQ(sheetName(s.sheet), "borders");
 
     s.changeEngine([](LifeEngine& e) { e.configureRules(2, 3, 3); });
     s.setWidth("7");

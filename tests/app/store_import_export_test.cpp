@@ -49,7 +49,7 @@ TEST_F(StoreTest, ImportBranches) {
         const bool imported = c.file && !c.error;
         EXPECT_EQ(s.engine.name, imported ? "Portable" : "Before");
         if (c.error) {
-            EXPECT_EQ(s.sheet, "error");
+            EXPECT_EQ(sheetName(s.sheet), "error");
             EXPECT_FALSE(s.error.isEmpty());
             if (!c.error->isEmpty()) {
                 EXPECT_EQ(s.error, *c.error);
@@ -130,7 +130,7 @@ TEST_F(StoreTest, ExportWritesPortableBoardsWhole) {
             EXPECT_EQ(read(*host.saveAnswer), QByteArray::fromStdString(document(s.engine)));
             EXPECT_EQ(s.message, "Exported canvas.");
         } else {
-            EXPECT_EQ(s.sheet, "export");
+            EXPECT_EQ(sheetName(s.sheet), "export");
             EXPECT_TRUE(host.proposedFiles.empty());
         }
         EXPECT_EQ(s.savedFingerprint, saved);
@@ -140,7 +140,7 @@ TEST_F(StoreTest, ExportWritesPortableBoardsWhole) {
 
 TEST_F(StoreTest, CancelledOrFailedExportClosesTheDialog) {
     LifeStore& s = start();
-    s.setSheet("export");
+    s.setSheet(Sheet::exportChoice);
     s.setMessage("Kept.");
     s.exportDocument(document(s.engine));
     EXPECT_FALSE(s.sheet);
@@ -148,7 +148,7 @@ TEST_F(StoreTest, CancelledOrFailedExportClosesTheDialog) {
 
     write(folders.filePath("plain"), "x");
     host.saveAnswer = folders.filePath("plain/export.life.json");
-    s.setSheet("export");
+    s.setSheet(Sheet::exportChoice);
     s.exportDocument(document(s.engine));
     EXPECT_FALSE(s.sheet);
     EXPECT_EQ(s.message, "Could not export “export.life.json”: Not a directory.");
@@ -196,7 +196,7 @@ TEST_F(StoreTest, RegionExportMakesASmallFiniteBoard) {
     });
     const LifeEngine before = s.engine;
     host.saveAnswer = folders.filePath("region.life.json");
-    s.setSheet("export");
+    s.setSheet(Sheet::exportChoice);
     s.exportRegion();
     EXPECT_FALSE(s.sheet);
     EXPECT_EQ(s.engine, before);
@@ -221,7 +221,7 @@ TEST_F(StoreTest, RegionExportMakesASmallFiniteBoard) {
 
 TEST_F(StoreTest, RegionExportNeedsASmallSelection) {
     LifeStore& s = start();
-    s.setSheet("export");
+    s.setSheet(Sheet::exportChoice);
     s.exportRegion();
     EXPECT_EQ(s.error, "Select a region no larger than 100 × 100.");
     s.changeEngine([](LifeEngine& e) {
@@ -230,7 +230,7 @@ TEST_F(StoreTest, RegionExportNeedsASmallSelection) {
     });
     s.exportRegion();
     EXPECT_EQ(s.error, "Select a region no larger than 100 × 100.");
-    EXPECT_EQ(s.sheet, "export");
+    EXPECT_EQ(sheetName(s.sheet), "export");
     EXPECT_TRUE(host.proposedFiles.empty());
 
     s.changeEngine([](LifeEngine& e) {

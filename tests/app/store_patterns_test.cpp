@@ -86,7 +86,7 @@ TEST_F(StoreTest, RefusedPatternFilesLeaveTheBoardAsItWas) {
         write(folders.filePath("bad.rle"), bytes);
         host.openAnswer = folders.filePath("bad.rle");
         s.open();
-        EXPECT_EQ(s.sheet, "error");
+        EXPECT_EQ(sheetName(s.sheet), "error");
         EXPECT_EQ(s.error, error);
         EXPECT_EQ(s.engine, before);
         EXPECT_FALSE(s.pending);
@@ -103,7 +103,7 @@ TEST_F(StoreTest, ExportWritesTheFormatOfTheChosenName) {
     });
     // Too wide for a portable JSON file, so Export opens its dialog; RLE takes any size.
     s.save();
-    EXPECT_EQ(s.sheet, "export");
+    EXPECT_EQ(sheetName(s.sheet), "export");
     host.saveAnswer = folders.filePath("pair.rle");
     host.proposedFiles.clear();
     s.exportPattern();

@@ -51,7 +51,7 @@ TEST_F(StoreTest, ImportAndExportRefuseSpecialFiles) {
 
     host.openAnswer = fifo;
     s.open();
-    EXPECT_EQ(s.sheet, "error");
+    EXPECT_EQ(sheetName(s.sheet), "error");
     EXPECT_EQ(s.error, "This is not a regular file, so it cannot be opened.");
     EXPECT_EQ(s.engine, before);
 
@@ -107,7 +107,7 @@ TEST_F(StoreTest, NamesThatAreNotUtf8AreKeptAsTheSystemGaveThem) {
     const QByteArray taken = library + "/Taken.life.json";
     ::close(::open(taken.constData(), O_WRONLY | O_CREAT, 0600));
     s.saveCanvas();
-    s.setSheet(QStringLiteral("save"));
+    s.setSheet(Sheet::save);
     s.setEntry("Taken");
     s.writeCanvas(false);
     EXPECT_EQ(s.error, "That name exists. Choose another name or load it to overwrite.");

@@ -25,8 +25,8 @@ TEST_F(StoreTest, FirstStartShowsTheDefaultBoardAsSaved) {
     EXPECT_EQ(s.engine, catalogueBoard());
     EXPECT_TRUE(s.engine.history.empty());
     EXPECT_EQ(s.engine.name, "Default");
-    EXPECT_EQ(s.theme, "Dark");
-    EXPECT_EQ(s.palette, Palette::forName(u"Dark"));
+    EXPECT_EQ(themeName(s.theme), "Dark");
+    EXPECT_EQ(s.palette, Palette::of(Theme::dark));
     EXPECT_EQ(s.message, "Ready. Draw cells or choose a pattern.");
     EXPECT_FALSE(s.dirty());
     EXPECT_FALSE(s.sheet);
@@ -138,7 +138,7 @@ TEST_F(StoreTest, SessionRecordOfAnUnrestoredAutosaveIsIgnored) {
         EXPECT_FALSE(s.currentFile);
         EXPECT_FALSE(s.dirty());
         s.saveCanvas();
-        EXPECT_EQ(s.sheet, "save") << "no canvas to overwrite";
+        EXPECT_EQ(sheetName(s.sheet), "save") << "no canvas to overwrite";
         EXPECT_EQ(read(libraryFile("Work.life.json")), QByteArray::fromStdString(document(work)));
     }
 }
@@ -208,8 +208,9 @@ TEST_F(StoreTest, PreferencesAtStart) {
         QFile::remove(libraryFile("preferences.json"));
         if (c.file) write(libraryFile("preferences.json"), *c.file);
         LifeStore& s = start();
-        EXPECT_EQ(s.theme, c.theme);
-        EXPECT_EQ(s.palette, Palette::forName(c.theme));
+        EXPECT_EQ(s.preferences.theme, c.theme);
+        EXPECT_EQ(s.theme, themeNamed(c.theme));
+        EXPECT_EQ(s.palette, Palette::of(themeNamed(c.theme)));
         EXPECT_EQ(s.preferences.tour_seen, c.tourSeen);
         const bool exists = QFileInfo::exists(libraryFile("preferences.json"));
         EXPECT_EQ(exists ? std::optional(read(libraryFile("preferences.json"))) : std::nullopt,

@@ -10,8 +10,8 @@ const QByteArray threeSteps = R"([{"title":"One","area":"Canvas","text":"a"},
 
 TEST_F(StoreTest, ThemeBeforeTheWindowChangesPaletteAndPreferencesOnly) {
     LifeStore& s = start();
-    s.setTheme("Sepia");
-    EXPECT_EQ(s.palette, Palette::forName(u"Sepia"));
+    s.setTheme(Theme::sepia);
+    EXPECT_EQ(s.palette, Palette::of(Theme::sepia));
     EXPECT_EQ(read(libraryFile("preferences.json")), R"({"theme":"Sepia","tour_seen":false})");
     EXPECT_TRUE(host.appearances.empty());
 }
@@ -24,15 +24,14 @@ TEST_F(StoreTest, ThemeSetsTheWindowBackgroundAndAppearance) {
     };
     const Case cases[] = {{"Sepia", {0xF5, 0xEA, 0xD3}, false},
                           {"Light", {0xFF, 0xFF, 0xFF}, false},
-                          {"Dark", {0x09, 0x11, 0x11}, true},
-                          {"Blue", {0x09, 0x11, 0x11}, false}};
+                          {"Dark", {0x09, 0x11, 0x11}, true}};
     LifeStore& s = start();
     host.hasBoard = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
         host.appearances.clear();
         const int redraws = host.view.redraws;
-        s.setTheme(c.theme);
+        s.setTheme(themeNamed(QString::fromLatin1(c.theme)));
         ASSERT_EQ(host.appearances.size(), 1u);
         EXPECT_EQ(host.appearances[0].first, c.background);
         EXPECT_EQ(host.appearances[0].second, c.dark);
@@ -46,9 +45,9 @@ TEST_F(StoreTest, TourIsOfferedOnceAndSkippingRemembersIt) {
     s.toggle();
     s.firstTour();
     EXPECT_FALSE(s.running);
-    EXPECT_EQ(s.sheet, "tour");
+    EXPECT_EQ(sheetName(s.sheet), "tour");
     EXPECT_EQ(s.tourIndex, 0);
-    EXPECT_EQ(s.tourArea(), "Canvas");
+    EXPECT_EQ(tourAreaName(s.tourArea()), "Canvas");
     s.finishTour();
     EXPECT_FALSE(s.sheet);
     EXPECT_FALSE(s.tourArea());
@@ -59,7 +58,7 @@ TEST_F(StoreTest, TourIsOfferedOnceAndSkippingRemembersIt) {
     again.firstTour();
     EXPECT_FALSE(again.sheet);
     again.startTour();
-    EXPECT_EQ(again.sheet, "tour");
+    EXPECT_EQ(sheetName(again.sheet), "tour");
 }
 
 TEST_F(StoreTest, TourStepsMoveWithinTheTour) {
@@ -68,7 +67,7 @@ TEST_F(StoreTest, TourStepsMoveWithinTheTour) {
     s.previousTourStep();
     EXPECT_EQ(s.tourIndex, 0);
     s.nextTourStep();
-    EXPECT_EQ(s.tourArea(), "Undo");
+    EXPECT_EQ(tourAreaName(s.tourArea()), "Undo");
     s.nextTourStep();
     s.nextTourStep();
     EXPECT_EQ(s.tourIndex, 2);
@@ -95,12 +94,12 @@ TEST_F(StoreTest, UnwritablePreferencesAreReportedOnce) {
     LifeStore& s = start(threeSteps);
     write(folders.filePath("plain"), "x");
     qputenv("LIFE_DATA_DIR", folders.filePath("plain/library").toUtf8());
-    s.setTheme("Sepia");
+    s.setTheme(Theme::sepia);
     EXPECT_EQ(s.message, "Could not save preferences: Not a directory.");
-    EXPECT_EQ(s.palette, Palette::forName(u"Sepia")) << "the theme applies all the same";
+    EXPECT_EQ(s.palette, Palette::of(Theme::sepia)) << "the theme applies all the same";
 
     s.setMessage("Later.");
-    s.setTheme("Light");
+    s.setTheme(Theme::light);
     s.startTour();
     s.finishTour();
     EXPECT_EQ(s.message, "Later.") << "said once, not at every change";

@@ -8,7 +8,17 @@
 TEST(TourStepTest, ReadsStepsInOrderIgnoringOtherKeys) {
     const QByteArray json = R"([{"title":"A","area":"Start","text":"Press {MOD}-Z","extra":1},
                                 {"text":"t","area":"Canvas","title":"B"}])";
-    const std::vector<TourStep> expected{{"A", "Start", "Press {MOD}-Z"}, {"B", "Canvas", "t"}};
+    const std::vector<TourStep> expected{{"A", TourArea::start, "Press {MOD}-Z"},
+                                         {"B", TourArea::canvas, "t"}};
+    EXPECT_EQ(parseTour(json), expected);
+}
+
+// Names are matched exactly; a step under any other name still belongs to the tour.
+TEST(TourStepTest, AreasTheWindowDoesNotMarkHighlightNothing) {
+    const QByteArray json = R"([{"title":"A","area":"Nowhere","text":"t"},
+                                {"title":"B","area":"start","text":"t"}])";
+    const std::vector<TourStep> expected{{"A", TourArea::unmarked, "t"},
+                                         {"B", TourArea::unmarked, "t"}};
     EXPECT_EQ(parseTour(json), expected);
 }
 
@@ -50,11 +60,11 @@ TEST(TourStepTest, BundledTourVisitsEveryAreaOnce) {
                                   "Canvas"};
     std::multiset<QString> visited;
     for (const TourStep& step : steps) {
-        visited.insert(step.area);
+        visited.insert(tourAreaName(step.area));
         EXPECT_FALSE(step.title.isEmpty());
         EXPECT_FALSE(step.text.contains("Cmd")) << "the command key is written {MOD}";
         // Many window managers take Alt-drag to move windows: the middle button pans.
-        if (step.area == "Tools") {
+        if (step.area == TourArea::tools) {
             EXPECT_TRUE(step.text.contains("middle button")) << step.text.toStdString();
         }
     }

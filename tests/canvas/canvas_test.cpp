@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -117,9 +118,9 @@ TEST_F(CanvasTest, StrokeAtGenerationZeroBecomesTheSeedAndLaterOnesDoNot) {
 TEST_F(CanvasTest, FastDragPaintsOrErasesTheWholeLineAsOneUndoStep) {
     const std::vector<Cell> line{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2},
                                  {6, 2}, {7, 2}, {8, 2}, {9, 3}, {10, 3}};
-    for (const QString tool : {"Paint", "Erase"}) {
-        SCOPED_TRACE(tool.toStdString());
-        const bool erasing = tool == u"Erase";
+    for (const Tool tool : {Tool::paint, Tool::erase}) {
+        SCOPED_TRACE(toolName(tool).toStdString());
+        const bool erasing = tool == Tool::erase;
         store->changeEngine([erasing](LifeEngine& engine) {
             for (int64_t x = 0; x <= 10; ++x)
                 for (int64_t y = 0; y <= 3; ++y) engine.set(x, y, erasing);
@@ -282,18 +283,14 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
              EXPECT_FALSE(s.pending);
              EXPECT_EQ(s.message, "Selection cleared.");
          }},
-        {"period steps",
-         noSetup,
-         {{Qt::Key_Period, Qt::NoModifier}},
-         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.engine.generation, 1); }},
         {"e erases and b paints again",
          noSetup,
          {{Qt::Key_E, Qt::NoModifier}},
-         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.tool, "Erase"); }},
+         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(toolName(s.tool), "Erase"); }},
         {"shifted B is b",
-         [](LifeStore& s) { s.setTool("Erase"); },
+         [](LifeStore& s) { s.setTool(Tool::erase); },
          {{Qt::Key_B, Qt::ShiftModifier}},
-         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.tool, "Paint"); }},
+         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(toolName(s.tool), "Paint"); }},
         {"h twice leaves pan mode as it was",
          noSetup,
          {{Qt::Key_H, Qt::NoModifier}, {Qt::Key_H, Qt::NoModifier}},
@@ -313,50 +310,32 @@ TEST_F(CanvasTest, KeysActOnTheBoard) {
          noSetup,
          {{Qt::Key_Minus, Qt::NoModifier}},
          [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 5.0); }},
-        {"f fits the live cells",
-         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); }); },
-         {{Qt::Key_F, Qt::NoModifier}},
-         [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 28.0); }},
-        {"control f falls through to fit",
-         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); }); },
-         {{Qt::Key_F, Qt::ControlModifier}},
-         [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 28.0); }},
-        {"control z, meta z and control shift z undo",
-         [](LifeStore& s) {
-             for (int i = 0; i < 3; ++i) s.step();
-         },
-         {{Qt::Key_Z, Qt::ControlModifier},
-          {Qt::Key_Z, Qt::MetaModifier},
-          {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
-         [](const LifeStore& s, const LifeCanvas&) {
-             EXPECT_EQ(s.engine.generation, 0);
-             EXPECT_EQ(s.message, "Undid the latest change.");
-         }},
-        {"control y redoes",
-         [](LifeStore& s) { s.step(), s.undo(); },
-         {{Qt::Key_Y, Qt::ControlModifier}},
-         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.engine.generation, 1); }},
-        {"control c copies and control v pastes at the cursor",
-         [](LifeStore& s) {
-             s.changeEngine(
-                 [](LifeEngine& e) { e.set(3, 3, true), e.select(3, 3), e.select(4, 3); });
-         },
-         {{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}},
-         [](const LifeStore& s, const LifeCanvas&) {
-             EXPECT_TRUE(s.engine.alive(79, 50))
-                 << "the two copied cells are centred on the cursor";
-             EXPECT_EQ(s.message, "Pasted at the cursor.");
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store->changeEngine([](LifeEngine& engine) { engine = LifeEngine{}; });
-        store->setTool("Paint");
+        store->setTool(Tool::paint);
         store->setPan(false);
         canvas->fit(false);
         c.setup(*store);
         for (const auto& [k, modifiers] : c.keys) key(k, modifiers);
         c.check(*store, *canvas);
+    }
+}
+
+TEST_F(CanvasTest, EachBoardKeyNotifiesOnce) {
+    for (const auto& [k, modifiers] : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
+             {Qt::Key_Return, Qt::NoModifier},
+             {Qt::Key_Space, Qt::NoModifier},
+             {Qt::Key_Delete, Qt::NoModifier},
+             {Qt::Key_Right, Qt::NoModifier},
+             {Qt::Key_Left, Qt::ShiftModifier},
+             {Qt::Key_E, Qt::NoModifier},
+         }) {
+        SCOPED_TRACE(k);
+        QSignalSpy changes(store.get(), &LifeStore::changed);
+        key(k, modifiers);
+        EXPECT_EQ(changes.count(), 1);
     }
 }
 

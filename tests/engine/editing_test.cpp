@@ -14,12 +14,12 @@ LifeEngine finite(int64_t cols, int64_t rows) {
 
 TEST(EditingTest, EditSelectionActsOnTheCursorWhenNothingIsSelected) {
     struct Case {
-        int mode;
+        CellEdit mode;
         bool before, after;
     };
-    for (const Case& c : {Case{1, false, true}, Case{2, false, true}, Case{2, true, false},
-                          Case{0, true, false}, Case{7, true, false}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c : {Case{CellEdit::alive, false, true}, Case{CellEdit::invert, false, true},
+                          Case{CellEdit::invert, true, false}, Case{CellEdit::dead, true, false}}) {
+        SCOPED_TRACE(int(c.mode));
         LifeEngine engine;
         engine.set(80, 50, c.before);
         engine.editSelection(c.mode);
@@ -34,7 +34,7 @@ TEST(EditingTest, InvertSwapsEachSelectedCellAndKeepsTheSelection) {
     engine.select(1, 1);
     engine.select(2, 1);
     engine.select(-7, 3);
-    engine.editSelection(2);
+    engine.editSelection(CellEdit::invert);
     EXPECT_FALSE(engine.alive(1, 1));
     EXPECT_TRUE(engine.alive(2, 1));
     EXPECT_TRUE(engine.alive(-7, 3));

@@ -94,7 +94,7 @@ TEST(HistoryTest, UndoRestoresBoardButNotNameWrapSpeedOrCursor) {
 
 TEST(HistoryTest, RestartReturnsTheBoardAsLastEditedAtGenerationZero) {
     LifeEngine engine = gliderBoard();
-    engine.editSelection(1);  // the cursor cell (80, 50)
+    engine.editSelection(CellEdit::alive);  // the cursor cell (80, 50)
     const CellSet edited = engine.live();
     for (int i = 0; i < 10; ++i) engine.step();
     engine.restart();

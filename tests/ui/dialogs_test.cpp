@@ -100,7 +100,7 @@ TEST_F(DialogsTest, BordersDialogResizesOrFreesTheBoard) {
 }
 
 TEST_F(DialogsTest, EscapeDoesNotDismissAndOnlyTheDefaultButtonTakesReturn) {
-    view->store.setSheet(QStringLiteral("export"));
+    view->store.setSheet(Sheet::exportChoice);
     ASSERT_TRUE(dialogShown());
     EXPECT_FALSE(view->button("Export Selected Region", dialog())->isEnabled());
     QTest::keyClick(view->root.popup(), Qt::Key_Escape);
@@ -112,17 +112,18 @@ TEST_F(DialogsTest, EscapeDoesNotDismissAndOnlyTheDefaultButtonTakesReturn) {
 
 TEST_F(DialogsTest, ReturnPressesEachDialogsMarkedButtonAndNoOther) {
     struct Case {
-        const char* sheet;
+        Sheet sheet;
         const char* marked;  // none where Return must do nothing
     };
     const Case cases[] = {
-        {"tour", "Next"},     {"save", "Save"},    {"pattern", "Save"}, {"overwrite", nullptr},
-        {"load", nullptr},    {"close", "Save"},   {"replace", "Save"}, {"rules", nullptr},
-        {"borders", nullptr}, {"export", nullptr}, {"error", nullptr},
+        {Sheet::tour, "Next"},          {Sheet::save, "Save"},   {Sheet::pattern, "Save"},
+        {Sheet::overwrite, nullptr},    {Sheet::load, nullptr},  {Sheet::close, "Save"},
+        {Sheet::replace, "Save"},       {Sheet::rules, nullptr}, {Sheet::borders, nullptr},
+        {Sheet::exportChoice, nullptr}, {Sheet::error, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sheet);
-        view->store.setSheet(QString::fromLatin1(c.sheet));
+        SCOPED_TRACE(sheetName(c.sheet).toStdString());
+        view->store.setSheet(c.sheet);
         ASSERT_TRUE(dialogShown());
         QStringList pressed;
         for (auto* button : dialog()->findChildren<QPushButton*>()) {
@@ -168,7 +169,7 @@ TEST_F(DialogsTest, SaveOverwriteLoadAndReplaceEndToEnd) {
     view->click("Load Canvas");
     clickInDialog("Spirals");
     EXPECT_TRUE(view->showsLabel("Save your canvas changes?"));
-    EXPECT_EQ(view->store.sheet, "replace");
+    EXPECT_EQ(sheetName(view->store.sheet), "replace");
     clickInDialog("Discard");
     EXPECT_FALSE(dialogShown());
     EXPECT_EQ(view->store.engine.population(), 48);
@@ -224,7 +225,7 @@ TEST_F(DialogsTest, CloseQuestionCancelsDiscardsOrSavesFirst) {
     closed = false;
     close();
     QTest::keyClick(view->root.popup(), Qt::Key_Return);  // "Save" is the default
-    ASSERT_EQ(view->store.sheet, "save");
+    ASSERT_EQ(sheetName(view->store.sheet), "save");
     type(fields()[0], "Empty");
     clickInDialog("Save");
     EXPECT_TRUE(closed) << "the close waits for the save and then goes ahead";

@@ -112,7 +112,7 @@ TEST_F(KeyboardFocusTest, ClickedControlsLeaveTheKeysWithTheBoard) {
         {"the theme box", [&] { chooseTheme("Sepia"); },
          [&] {
              type(Qt::Key_Down);
-             EXPECT_EQ(view->store.theme, "Sepia");
+             EXPECT_EQ(themeName(view->store.theme), "Sepia");
          }},
         {"the duration slider",
          [&] {
@@ -160,13 +160,13 @@ TEST_F(KeyboardFocusTest, ClosingADialogGivesTheKeysToTheBoard) {
     ASSERT_NE(rules, nullptr);
     rules->setFocus(Qt::TabFocusReason);
     type(Qt::Key_Space);
-    ASSERT_EQ(view->store.sheet, "rules");
+    ASSERT_EQ(sheetName(view->store.sheet), "rules");
     EXPECT_TRUE(qobject_cast<QLineEdit*>(focus())) << "the dialog's first field takes the keys";
     view->click("Cancel", popup()->panel());
     EXPECT_EQ(focus(), board());
 
     view->click("Help");
-    ASSERT_EQ(view->store.sheet, "tour");
+    ASSERT_EQ(sheetName(view->store.sheet), "tour");
     view->click("Skip", popup()->panel());
     EXPECT_EQ(focus(), board());
 }
@@ -177,7 +177,7 @@ TEST_F(KeyboardFocusTest, KeysUnderADialogStayInTheDialog) {
     type(Qt::Key_Period);
     type(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(view->store.engine.generation, 0);
-    EXPECT_EQ(view->store.sheet, "rules");
+    EXPECT_EQ(sheetName(view->store.sheet), "rules");
 }
 
 TEST_F(KeyboardFocusTest, NamesInTheSaveDialogsAreSelectedForRetyping) {

@@ -85,7 +85,7 @@ TEST(PopulationGraphTest, DescribesItselfToAccessibility) {
     EXPECT_EQ(accessible->text(QAccessible::Name), "Live cells over time");
     EXPECT_EQ(accessible->childCount(), 0);
     EXPECT_EQ(accessible->text(QAccessible::Value), "0 live cells; 0 recorded generations");
-    graph.setSeries({1500, 48}, Palette::forName(u"Light"));
+    graph.setSeries({1500, 48}, Palette::of(Theme::light));
     EXPECT_EQ(accessible->text(QAccessible::Value), "48 live cells; 2 recorded generations");
     EXPECT_EQ(graph.toolTip(),
               "Live-cell trend over the latest 2,048 generations. Edits update the current point; "

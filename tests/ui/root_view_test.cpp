@@ -93,7 +93,7 @@ TEST_F(RootViewTest, HintAndPanButtonFollowTheKeyboard) {
     EXPECT_EQ(pan->look().fill.alpha(), 0);
 
     view->click("Erase");
-    EXPECT_EQ(view->store.tool, "Erase");
+    EXPECT_EQ(toolName(view->store.tool), "Erase");
     EXPECT_EQ(frame->hint(), "Drag to erase · Scroll to zoom");
 
     view->board.setFocus();
@@ -112,7 +112,7 @@ TEST_F(RootViewTest, HintIsReadableInEveryThemeFromTheStart) {
     ASSERT_NE(frame, nullptr);
     for (const char* theme : {"Dark", "Light", "Sepia", "Dark"}) {
         SCOPED_TRACE(theme);
-        view->store.setTheme(theme);
+        view->store.setTheme(themeNamed(QString::fromLatin1(theme)));
         const BoardFrame::Look& look = frame->look();
         const QColor capsule = composite(look.hintFill, themeColor(view->store.palette.background));
         EXPECT_GE(contrastRatio(look.hintText, capsule), 4.5);
@@ -164,7 +164,7 @@ TEST_F(RootViewTest, ThemePickerRecoloursEveryWidget) {
     picker->setFocus();
     while (picker->currentIndex() > light) QTest::keyClick(picker, Qt::Key_Up);
     while (picker->currentIndex() < light) QTest::keyClick(picker, Qt::Key_Down);
-    EXPECT_EQ(view->store.theme, "Light");
+    EXPECT_EQ(themeName(view->store.theme), "Light");
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor("#FFFFFF"));
     QCoreApplication::processEvents();  // a palette change may reach the widgets as a posted event
     EXPECT_EQ(view->button("Clear")->palette().color(QPalette::ButtonText), QColor("#000000"));

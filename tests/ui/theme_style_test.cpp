@@ -14,7 +14,7 @@ const char* const themes[] = {"Light", "Dark", "Sepia"};
 TEST(ThemeStyleTest, BordersAndMarksStandOutInEveryTheme) {
     for (const char* theme : themes) {
         SCOPED_TRACE(theme);
-        const Palette palette = Palette::forName(QString::fromLatin1(theme));
+        const Palette palette = Palette::of(themeNamed(QString::fromLatin1(theme)));
         const ThemeStyle::Colors colors = ThemeStyle::colorsFor(palette);
         const QColor button = widgetPalette(palette, false).color(QPalette::Button);
         for (const QColor& around :
@@ -38,7 +38,7 @@ protected:
 TEST_F(ThemedControlsTest, CheckedAndUncheckedControlsReadAtAGlance) {
     for (const char* theme : themes) {
         SCOPED_TRACE(theme);
-        view->store.setTheme(QString::fromLatin1(theme));
+        view->store.setTheme(themeNamed(QString::fromLatin1(theme)));
         QCoreApplication::processEvents();
         const QColor background = themeColor(view->store.palette.background);
 

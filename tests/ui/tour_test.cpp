@@ -10,7 +10,7 @@ TEST_F(TourTest, CaptionAndButtonsFollowTheSteps) {
     view->window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view->window));
     view->click("Help");
-    ASSERT_EQ(view->store.sheet, "tour");
+    ASSERT_EQ(sheetName(view->store.sheet), "tour");
     QWidget* dialog = view->root.popup()->panel();
     EXPECT_TRUE(view->showsLabel("GUIDED TOUR · 1 / 2"));
     EXPECT_TRUE(view->showsLabel("History"));
@@ -31,7 +31,8 @@ TEST_F(TourTest, CaptionAndButtonsFollowTheSteps) {
 TEST_F(TourTest, OneStepTourFinishesAtOnceAndNamesTheCommandKey) {
     view.reset();
     emptyTestFolders();
-    view = std::make_unique<MainView>(R"([{"title":"Only","area":"Fit","text":"Press {MOD}-Z, then {MOD}-Y."}])");
+    view = std::make_unique<MainView>(
+        R"([{"title":"Only","area":"Fit","text":"Press {MOD}-Z, then {MOD}-Y."}])");
     view->window.show();
     view->store.startTour();
     QWidget* dialog = view->root.popup()->panel();
@@ -39,7 +40,8 @@ TEST_F(TourTest, OneStepTourFinishesAtOnceAndNamesTheCommandKey) {
     EXPECT_FALSE(view->button("Back", dialog)->isEnabled());
     EXPECT_NE(view->button("Finish", dialog), nullptr);
     bool named = false;
-    for (auto* label : dialog->findChildren<QLabel*>()) named |= label->text().contains("Press Ctrl-Z, then Ctrl-Y.");
+    for (auto* label : dialog->findChildren<QLabel*>())
+        named |= label->text().contains("Press Ctrl-Z, then Ctrl-Y.");
     EXPECT_TRUE(named);
 }
 
@@ -51,7 +53,7 @@ TEST_F(TourTest, TourIsOfferedOnceShortlyAfterTheFirstShow) {
     view->window.show();
     EXPECT_EQ(view->delegate.store, &view->store);
     EXPECT_FALSE(view->store.sheet.has_value()) << "not before half a second";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->store.sheet == QStringLiteral("tour"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetName(view->store.sheet) == "tour"; }, 3000));
     EXPECT_FALSE(view->store.running);
     view->click("Skip", view->root.popup()->panel());
     EXPECT_TRUE(view->store.preferences.tour_seen);
@@ -68,17 +70,18 @@ TEST_F(TourTest, SpotlightLeavesEveryControlOfTheAreaInTheLight) {
     const auto inSpotlight = [&](const QWidget& widget, QPoint point) {
         return QPointF(spotlight->mapFrom(&view->window, widget.mapTo(&view->window, point)));
     };
-    const QList<QRectF> controls = view->root.anchors().rects("Undo", spotlight);
+    const QList<QRectF> controls = view->root.anchors().rects(TourArea::undo, spotlight);
     ASSERT_EQ(controls.size(), 4) << "Back, Redo, Undo and Reset Gen 0";
     const QPainterPath dimmed = spotlightPath(QRectF(spotlight->rect()), controls);
     for (const QRectF& control : controls) {
         EXPECT_FALSE(dimmed.contains(control.center()));
-        EXPECT_FALSE(dimmed.contains(control.topLeft() + QPointF(-3, control.height() / 2))) << "grown by 4";
+        EXPECT_FALSE(dimmed.contains(control.topLeft() + QPointF(-3, control.height() / 2)))
+            << "grown by 4";
     }
     EXPECT_TRUE(dimmed.contains(inSpotlight(view->board, view->board.rect().center())));
 
     view->click("Next", view->root.popup()->panel());
-    const QRectF board = view->root.anchors().rects("Canvas", spotlight).value(0);
+    const QRectF board = view->root.anchors().rects(TourArea::canvas, spotlight).value(0);
     EXPECT_EQ(board, QRectF(inSpotlight(view->board, QPoint()), view->board.size()));
     view->click("Finish", view->root.popup()->panel());
     EXPECT_FALSE(spotlight->isVisible());

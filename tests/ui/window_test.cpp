@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "LifeApp.h"
 #include "LifeCanvas.h"
@@ -171,6 +174,79 @@ TEST_F(WindowTest, ATextFieldKeepsItsKeysAndItsOwnUndo) {
     EXPECT_EQ(store->engine.generation, 1);
 }
 
+// The window's commands take their keys while the board has them.
+TEST_F(WindowTest, CommandKeysOnTheBoardRunTheWindowsCommands) {
+    struct Case {
+        const char* name;
+        std::function<void(LifeStore&)> setup;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        std::function<void(const LifeStore&, const LifeCanvas&)> check;
+    };
+    const auto noSetup = [](LifeStore&) {};
+    const Case cases[] = {
+        {"period steps",
+         noSetup,
+         {{Qt::Key_Period, Qt::NoModifier}},
+         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.engine.generation, 1); }},
+        {"f fits the live cells",
+         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); }); },
+         {{Qt::Key_F, Qt::NoModifier}},
+         [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 28.0); }},
+        {"control f fits too",
+         [](LifeStore& s) { s.changeEngine([](LifeEngine& e) { e.set(0, 0, true); }); },
+         {{Qt::Key_F, Qt::ControlModifier}},
+         [](const LifeStore&, const LifeCanvas& c) { EXPECT_DOUBLE_EQ(c.viewport().scale, 28.0); }},
+        {"control z, meta z and control shift z undo",
+         [](LifeStore& s) {
+             for (int i = 0; i < 3; ++i) s.step();
+         },
+         {{Qt::Key_Z, Qt::ControlModifier},
+          {Qt::Key_Z, Qt::MetaModifier},
+          {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
+         [](const LifeStore& s, const LifeCanvas&) {
+             EXPECT_EQ(s.engine.generation, 0);
+             EXPECT_EQ(s.message, "Undid the latest change.");
+         }},
+        {"control z with nothing to undo leaves the message",
+         [](LifeStore& s) { s.setMessage("Kept."); },
+         {{Qt::Key_Z, Qt::ControlModifier}},
+         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.message, "Kept."); }},
+        {"control y redoes",
+         [](LifeStore& s) { s.step(), s.undo(); },
+         {{Qt::Key_Y, Qt::ControlModifier}},
+         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.engine.generation, 1); }},
+        {"control y with nothing to redo leaves the message",
+         [](LifeStore& s) { s.setMessage("Kept."); },
+         {{Qt::Key_Y, Qt::ControlModifier}},
+         [](const LifeStore& s, const LifeCanvas&) { EXPECT_EQ(s.message, "Kept."); }},
+        {"control c copies and control v pastes at the cursor",
+         [](LifeStore& s) {
+             s.changeEngine([](LifeEngine& e) {
+                 e.set(3, 3, true), e.select(3, 3), e.select(4, 3);
+                 e.cursorX = 80, e.cursorY = 50;
+             });
+         },
+         {{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}},
+         [](const LifeStore& s, const LifeCanvas&) {
+             EXPECT_TRUE(s.engine.alive(79, 50))
+                 << "the two copied cells are centred on the cursor";
+             EXPECT_EQ(s.message, "Pasted at the cursor.");
+         }},
+    };
+    activate(*window);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->changeEngine([](LifeEngine& engine) { engine = LifeEngine{}; });
+        window->canvas().zoom(0.5);
+        c.setup(*store);
+        window->canvas().setFocus();
+        QApplication::processEvents();
+        for (const auto& [k, modifiers] : c.keys)
+            QTest::keyClick(&window->canvas(), Qt::Key(k), modifiers);
+        c.check(*store, window->canvas());
+    }
+}
+
 TEST_F(WindowTest, FitLiveCellsFramesTheBoardOnlyWhileThereIsOne) {
     activate(*window);
     store->changeEngine([](LifeEngine& engine) { engine = LifeEngine{}, engine.set(0, 0, true); });
@@ -256,7 +332,7 @@ TEST_F(WindowTest, ClosingWithUnsavedChangesWaitsForTheAnswer) {
     window->close();
     QApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(store->sheet, "close");
+    EXPECT_EQ(sheetName(store->sheet), "close");
 
     store->cancelClose();
     QApplication::processEvents();
@@ -292,10 +368,10 @@ TEST_F(AppTest, QuitWaitsForTheAnswerWhenThereAreUnsavedChanges) {
     makeDirty(app.store());
     QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(approved.count(), 1);
-    EXPECT_EQ(app.store().sheet, "close");
+    EXPECT_EQ(sheetName(app.store().sheet), "close");
     app.store().cancelClose();
     EXPECT_EQ(approved.count(), 1);
-    EXPECT_FALSE(app.store().quitPending);
+    EXPECT_FALSE(app.store().quitPending());
 
     app.requestQuit();
     app.store().discardChanges();
@@ -310,12 +386,12 @@ TEST_F(AppTest, ASaveThatAQuitLedToIsNeitherReplacedNorLeftBehind) {
     makeDirty(store);
     QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
     store.saveChanges();
-    ASSERT_EQ(store.sheet, "save");
+    ASSERT_EQ(sheetName(store.sheet), "save");
     QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(store.sheet, "save") << "Load Canvas waits until the dialog is answered";
+    EXPECT_EQ(sheetName(store.sheet), "save") << "Load Canvas waits until the dialog is answered";
 
     QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(store.sheet, "close") << "Quit still asks";
+    EXPECT_EQ(sheetName(store.sheet), "close") << "Quit still asks";
     store.cancelClose();
     EXPECT_EQ(approved.count(), 0);
 

@@ -1,0 +1,30 @@
+#include "Sheet.h"
+
+QString sheetName(std::optional<Sheet> sheet) {
+    if (!sheet) return {};
+    switch (*sheet) {
+        case Sheet::rules:
+            return QStringLiteral("rules");
+        case Sheet::borders:
+            return QStringLiteral("borders");
+        case Sheet::save:
+            return QStringLiteral("save");
+        case Sheet::pattern:
+            return QStringLiteral("pattern");
+        case Sheet::overwrite:
+            return QStringLiteral("overwrite");
+        case Sheet::load:
+            return QStringLiteral("load");
+        case Sheet::close:
+            return QStringLiteral("close");
+        case Sheet::replace:
+            return QStringLiteral("replace");
+        case Sheet::exportChoice:
+            return QStringLiteral("export");
+        case Sheet::error:
+            return QStringLiteral("error");
+        case Sheet::tour:
+            return QStringLiteral("tour");
+    }
+    return {};
+}

@@ -1,0 +1,24 @@
+// The dialogs the window shows over the board, one at a time, and the short names they
+// go by outside the program's types (in test reports, for one).
+#pragma once
+
+#include <QString>
+#include <optional>
+
+enum class Sheet {
+    rules,
+    borders,
+    save,       // a new canvas file
+    pattern,    // the selection into the pattern library
+    overwrite,  // the canvas file already being edited
+    load,
+    close,         // unsaved changes before the window closes or the application quits
+    replace,       // unsaved changes before a load replaces the board
+    exportChoice,  // what to export when the whole board is too large for a document
+    error,
+    tour,
+};
+
+// "rules", "borders", "save", "pattern", "overwrite", "load", "close", "replace",
+// "export", "error" and "tour"; a null string for no dialog.
+QString sheetName(std::optional<Sheet> sheet);

@@ -1,0 +1,20 @@
+// What a pointer stroke on the board does to the cells it passes.
+#pragma once
+
+#include <QString>
+
+enum class Tool {
+    paint,  // makes cells alive
+    erase,  // makes cells dead
+};
+
+// "Paint" or "Erase", as the tool picker labels it.
+inline QString toolName(Tool tool) {
+    switch (tool) {
+        case Tool::paint:
+            return QStringLiteral("Paint");
+        case Tool::erase:
+            return QStringLiteral("Erase");
+    }
+    return {};
+}
