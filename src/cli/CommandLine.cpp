@@ -63,12 +63,12 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
 // held to the limits of the application's own files.
 LifeResult<LifeEngine> readBoard(const QString& path) {
     const auto bytes = readWholeFile(path, ownFileSizeLimit);
-    if (!bytes.ok()) return LifeResult<LifeEngine>::failure(bytes.error);
-    const std::string_view text(bytes.value->constData(), size_t(bytes.value->size()));
+    if (!bytes.ok()) return LifeResult<LifeEngine>::failure(bytes.error());
+    const std::string_view text(bytes->constData(), size_t(bytes->size()));
     if (patternFormat(text)) {
         const auto pattern = readPattern(text);
-        if (!pattern.ok()) return LifeResult<LifeEngine>::failure(pattern.error);
-        return boardOfPattern(*pattern.value, QFileInfo(path).completeBaseName().toStdString());
+        if (!pattern.ok()) return LifeResult<LifeEngine>::failure(pattern.error());
+        return boardOfPattern(*pattern, QFileInfo(path).completeBaseName().toStdString());
     }
     LifeEngine engine;
     if (const auto error = load(engine, text, DocumentSource::own))
@@ -80,10 +80,10 @@ LifeResult<LifeEngine> readBoard(const QString& path) {
 std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
     auto board = readBoard(decodePath(file));
     if (!board.ok()) {
-        err << file << ": " << board.error.description << "\n";
+        err << file << ": " << board.error().description() << "\n";
         return std::nullopt;
     }
-    return std::move(board.value);
+    return std::move(*board);
 }
 
 // Writes the board in the format the file name's extension asks for.
@@ -91,11 +91,11 @@ int writeBoard(const LifeEngine& engine, const std::string& file, std::ostream& 
     const FileFormat format = formatOfName(file);
     auto written = format == FileFormat::json ? LifeResult<std::string>::success(document(engine))
                                               : writePattern(patternOfBoard(engine), format);
-    auto error = written.ok() ? writeFileAtomically(decodePath(file),
-                                                    QByteArray::fromStdString(*written.value))
-                              : std::optional(written.error);
+    auto error = written.ok()
+                     ? writeFileAtomically(decodePath(file), QByteArray::fromStdString(*written))
+                     : std::optional(written.error());
     if (!error) return 0;
-    err << file << ": " << error->description << "\n";
+    err << file << ": " << error->description() << "\n";
     return exitFileError;
 }
 
