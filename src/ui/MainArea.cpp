@@ -124,7 +124,8 @@ QWidget* MainArea::buildHeader(TourAnchors& anchors) {
     connect(reset_, &QPushButton::clicked, this, [this] { store_.reset(); });
     connect(clear, &QPushButton::clicked, this, [this] { store_.clear(); });
     connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
-    for (QPushButton* history : {back_, redo_, undo_, reset_}) anchors.mark(history, QStringLiteral("Undo"));
+    for (QPushButton* history : {back_, redo_, undo_, reset_})
+        anchors.mark(history, QStringLiteral("Undo"));
     for (QPushButton* button : {back_, redo_, undo_, reset_, clear, help}) row->addWidget(button);
     return header;
 }
@@ -207,7 +208,8 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     auto* fit = plainButton(QStringLiteral("Fit"), QStringLiteral("Fit live cells (F)"));
     connect(fit, &QPushButton::clicked, this, [this] { board_.fit(true, false); });
     anchors.mark(fit, QStringLiteral("Fit"));
-    for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit}) row->addWidget(control);
+    for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit})
+        row->addWidget(control);
     return tools;
 }
 
@@ -277,20 +279,24 @@ void MainArea::refresh() {
     const QLocale locale;
     setTextIfChanged(generation_, locale.toString(static_cast<qlonglong>(engine.generation)));
     setTextIfChanged(population_, locale.toString(static_cast<qlonglong>(engine.population())));
-    setTextIfChanged(size_, engine.borders ? QString::fromUtf8(canvasSize).arg(engine.cols).arg(engine.rows)
-                                           : QString::fromUtf8(infiniteCanvas));
+    setTextIfChanged(size_, engine.borders
+                                ? QString::fromUtf8(canvasSize).arg(engine.cols).arg(engine.rows)
+                                : QString::fromUtf8(infiniteCanvas));
     runDot_->setFill(store_.running ? mint : QColor(Qt::gray));
-    setTextIfChanged(runState_, store_.running ? QString::fromUtf8(runningText) : QString::fromUtf8(pausedText));
+    setTextIfChanged(
+        runState_, store_.running ? QString::fromUtf8(runningText) : QString::fromUtf8(pausedText));
 
     graph_->setSeries(engine.populationSeries(), palette);
 
-    const QString hint = store_.pan ? QString::fromUtf8(panHint) : QString::fromUtf8(toolHint).arg(store_.tool.toLower());
-    frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity), secondaryTextColor(palette),
-                     mint});
+    const QString hint = store_.pan ? QString::fromUtf8(panHint)
+                                    : QString::fromUtf8(toolHint).arg(store_.tool.toLower());
+    frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity),
+                     secondaryTextColor(palette), mint});
 
     paint_->setChecked(store_.tool == QLatin1String("Paint"));
     erase_->setChecked(store_.tool == QLatin1String("Erase"));
-    pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink} : CapsuleButton::Look{Qt::transparent, mint, mint});
+    pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink}
+                             : CapsuleButton::Look{Qt::transparent, mint, mint});
     {
         const QSignalBlocker blocker(grid_);
         grid_->setChecked(store_.grid);

@@ -64,6 +64,6 @@ private:
     QSlider* speed_ = nullptr;
     QCheckBox* wrap_ = nullptr;
     QLabel* status_ = nullptr;
-    QString iconsTheme_;    // the theme the symbol icons were drawn for
+    QString iconsTheme_;  // the theme the symbol icons were drawn for
     bool iconsRunning_ = false;
 };

@@ -65,7 +65,8 @@ SidePanel::SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWi
     theme_ = new QComboBox;
     theme_->addItems(themeNames());
     theme_->setAccessibleName(QStringLiteral("Theme"));
-    connect(theme_, &QComboBox::activated, this, [this](int index) { store_.setTheme(theme_->itemText(index)); });
+    connect(theme_, &QComboBox::activated, this,
+            [this](int index) { store_.setTheme(theme_->itemText(index)); });
     anchors.mark(theme_, QStringLiteral("Theme"));
     themeRow->addWidget(theme_, 1);
     auto* help = new QPushButton(QStringLiteral("Help"));
@@ -140,11 +141,13 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
     fewer_ = new QToolButton;
     fewer_->setAccessibleName(QStringLiteral("Decrease random %"));
     fewer_->setAutoRepeat(true);
-    connect(fewer_, &QToolButton::clicked, this, [this] { store_.setDensity(std::max<int64_t>(store_.density - 1, 0)); });
+    connect(fewer_, &QToolButton::clicked, this,
+            [this] { store_.setDensity(std::max<int64_t>(store_.density - 1, 0)); });
     more_ = new QToolButton;
     more_->setAccessibleName(QStringLiteral("Increase random %"));
     more_->setAutoRepeat(true);
-    connect(more_, &QToolButton::clicked, this, [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
+    connect(more_, &QToolButton::clicked, this,
+            [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
     stepperRow->addWidget(fewer_);
     stepperRow->addWidget(more_);
     anchors.mark(stepper, QStringLiteral("Generate"));
@@ -205,7 +208,8 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
 void SidePanel::refresh() {
     if (shownUserPatterns_ != store_.userPatterns) rebuildUserRows();
     const Palette& palette = store_.palette;
-    for (PatternRow* row : builtInRows_) row->setLook(palette, row->pattern().name == store_.engine.name);
+    for (PatternRow* row : builtInRows_)
+        row->setLook(palette, row->pattern().name == store_.engine.name);
     for (PatternRow* row : userRows_) row->setLook(palette, false);
 
     savePattern_->setEnabled(store_.engine.hasSelection());

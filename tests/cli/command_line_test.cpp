@@ -222,8 +222,7 @@ TEST_F(CommandLineTest, RunAndInfoReadEveryPatternFormat) {
         EXPECT_TRUE(run.out.starts_with("generation 4 population 5 ")) << run.out;
         const auto written = readWholeFile(QString::fromStdString(out));
         ASSERT_TRUE(written.ok());
-        EXPECT_TRUE(
-            written->toStdString().ends_with("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"))
+        EXPECT_TRUE(written->toStdString().ends_with("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"))
             << written->toStdString();
     }
 }

@@ -17,8 +17,8 @@ TEST(EditingTest, EditSelectionActsOnTheCursorWhenNothingIsSelected) {
         int mode;
         bool before, after;
     };
-    for (const Case& c : {Case{1, false, true}, Case{2, false, true}, Case{2, true, false}, Case{0, true, false},
-                          Case{7, true, false}}) {
+    for (const Case& c : {Case{1, false, true}, Case{2, false, true}, Case{2, true, false},
+                          Case{0, true, false}, Case{7, true, false}}) {
         SCOPED_TRACE(c.mode);
         LifeEngine engine;
         engine.set(80, 50, c.before);

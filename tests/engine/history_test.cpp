@@ -114,8 +114,8 @@ TEST(HistoryTest, PopulationRecordIsCappedAndEndsWithTheCurrentPopulation) {
 TEST(HistoryTest, SnapshotsCarryTheSeedOfTheirState) {
     LifeEngine engine = gliderBoard();
     for (int i = 0; i < 5; ++i) engine.step();
-    engine.clear();                 // drops the seed
-    engine.undo();                  // back to generation 5: its seed returns
+    engine.clear();  // drops the seed
+    engine.undo();   // back to generation 5: its seed returns
     ASSERT_TRUE(engine.seed.has_value());
     engine.restart();
     EXPECT_EQ(engine.live(), gliderBoard().live());

@@ -105,7 +105,8 @@ TEST_F(FileIOTest, RefusesWhatIsNotARegularFileBeforeReadingIt) {
         SCOPED_TRACE(file.toStdString());
         const auto result = readWholeFile(file, ownFileSizeLimit);
         ASSERT_FALSE(result.ok());
-        EXPECT_EQ(result.error().description(), "This is not a regular file, so it cannot be opened.");
+        EXPECT_EQ(result.error().description(),
+                  "This is not a regular file, so it cannot be opened.");
     }
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
@@ -168,7 +169,8 @@ TEST_F(FileIOTest, WritesRefuseTargetsThatAreNotRegularFiles) {
             SCOPED_TRACE(std::string(writer.name) + " " + target.toStdString());
             const auto error = writer.write(target, "{}");
             ASSERT_NE(error, std::nullopt);
-            EXPECT_EQ(error->description(), "This is not a regular file, so it cannot be replaced.");
+            EXPECT_EQ(error->description(),
+                      "This is not a regular file, so it cannot be replaced.");
         }
         EXPECT_TRUE(isFifo(path("fifo")));
         EXPECT_TRUE(QFileInfo(path("fifo link")).isSymLink());

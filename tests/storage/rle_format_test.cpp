@@ -118,7 +118,8 @@ TEST(RleFormat, BoundsMemoryByTheCellBudgetNotByTheText) {
     const std::string hundredMegabytes = "x = 1, y = 1\n" + std::string(100 << 20, 'b') + "o!";
     const auto huge = readPattern(hundredMegabytes);
     ASSERT_FALSE(huge.ok());
-    EXPECT_EQ(huge.error().description(), "The pattern is larger than 64 MB, more than Diveved reads.");
+    EXPECT_EQ(huge.error().description(),
+              "The pattern is larger than 64 MB, more than Diveved reads.");
 }
 
 TEST(RleFormat, WritesShortLinesThatReadBackTheSame) {

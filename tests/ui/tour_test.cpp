@@ -31,7 +31,8 @@ TEST_F(TourTest, CaptionAndButtonsFollowTheSteps) {
 TEST_F(TourTest, OneStepTourFinishesAtOnceAndNamesTheCommandKey) {
     view.reset();
     emptyTestFolders();
-    view = std::make_unique<MainView>(R"([{"title":"Only","area":"Fit","text":"Press {MOD}-Z, then {MOD}-Y."}])");
+    view = std::make_unique<MainView>(
+        R"([{"title":"Only","area":"Fit","text":"Press {MOD}-Z, then {MOD}-Y."}])");
     view->window.show();
     view->store.startTour();
     QWidget* dialog = view->root.popup()->panel();
@@ -39,7 +40,8 @@ TEST_F(TourTest, OneStepTourFinishesAtOnceAndNamesTheCommandKey) {
     EXPECT_FALSE(view->button("Back", dialog)->isEnabled());
     EXPECT_NE(view->button("Finish", dialog), nullptr);
     bool named = false;
-    for (auto* label : dialog->findChildren<QLabel*>()) named |= label->text().contains("Press Ctrl-Z, then Ctrl-Y.");
+    for (auto* label : dialog->findChildren<QLabel*>())
+        named |= label->text().contains("Press Ctrl-Z, then Ctrl-Y.");
     EXPECT_TRUE(named);
 }
 
@@ -73,7 +75,8 @@ TEST_F(TourTest, SpotlightLeavesEveryControlOfTheAreaInTheLight) {
     const QPainterPath dimmed = spotlightPath(QRectF(spotlight->rect()), controls);
     for (const QRectF& control : controls) {
         EXPECT_FALSE(dimmed.contains(control.center()));
-        EXPECT_FALSE(dimmed.contains(control.topLeft() + QPointF(-3, control.height() / 2))) << "grown by 4";
+        EXPECT_FALSE(dimmed.contains(control.topLeft() + QPointF(-3, control.height() / 2)))
+            << "grown by 4";
     }
     EXPECT_TRUE(dimmed.contains(inSpotlight(view->board, view->board.rect().center())));
 
