@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <optional>
 
+#include "ApplicationIdentity.h"
 #include "FileIO.h"
 #include "FilePath.h"
 #include "LifeDocument.h"
@@ -19,6 +20,7 @@ constexpr char usage[] =
     "usage: diveved-cli run FILE --generations N [--out OUT]\n"
     "       diveved-cli info FILE\n"
     "       diveved-cli convert IN OUT\n"
+    "       diveved-cli --version\n"
     "FILE and IN may be canvas documents or RLE, plaintext or Macrocell patterns;\n"
     "OUT is written as RLE (.rle), plaintext (.cells), Macrocell (.mc) or else JSON.\n";
 
@@ -139,6 +141,10 @@ int convert(const std::string& in, const std::string& out, std::ostream& err) {
 
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        out << "diveved-cli " << applicationVersion << "\n";
+        return 0;
+    }
     if (arguments.size() == 2 && arguments[0] == "info" && !arguments[1].starts_with("--")) {
         return info(arguments[1], out, err);
     }

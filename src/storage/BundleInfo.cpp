@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "ApplicationIdentity.h"
 #include "FileIO.h"
 #include "JsonReader.h"
 #include "StorageFolders.h"

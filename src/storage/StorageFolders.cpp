@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ApplicationIdentity.h"
 #include "FilePath.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ApplicationIdentity.h"
+
 namespace {
 
 const char* themeName(Symbol symbol) {
@@ -121,8 +123,9 @@ QIcon symbolIcon(Symbol symbol, const QColor& color) {
 QIcon applicationIcon() {
     QIcon icon;
     for (const int size : {64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/org.diveved.Diveved-%1.png").arg(size),
-                     QSize(size, size));
+        icon.addFile(
+            QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(applicationId)).arg(size),
+            QSize(size, size));
     }
     return icon;
 }

@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "ApplicationIdentity.h"
 #include "CloseDelegate.h"
 #include "LifeCanvas.h"
 #include "LifeStore.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const char* const defaultTitle = "Diveved v3.0";
+const QString defaultTitle = QStringLiteral("Diveved v") + QLatin1String(applicationVersion);
 
 // Adds an action calling `command` to `menu`.
 template <class Command>
@@ -48,7 +49,7 @@ QList<QKeySequence> fullScreenShortcuts() {
 
 MainWindow::MainWindow(LifeStore& store, QtHost& host)
     : store_(store), host_(host), canvas_(new LifeCanvas(store)) {
-    setWindowTitle(store.info().title.value_or(QString::fromLatin1(defaultTitle)));
+    setWindowTitle(store.info().title.value_or(defaultTitle));
     host_.setWindow(this);
     host_.setBoard(canvas_);
     setContentWidget(canvas_);

@@ -192,6 +192,7 @@ TEST_F(CommandLineTest, UsageErrorsPrintUsageAndExitWith64) {
         {"convert", file},
         {"convert", file, file, file},
         {"convert", file, "--out"},
+        {"--version", file},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
