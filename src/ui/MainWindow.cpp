@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QWindow>
-#include <memory>
 
 #include "ApplicationIdentity.h"
 #include "CloseDelegate.h"
@@ -20,7 +19,7 @@ const QString defaultTitle = QStringLiteral("Diveved v") + QLatin1String(applica
 
 // Adds an action calling `command` to `menu`.
 template <class Command>
-QAction* addItem(QMenu* menu, const char* text, QKeySequence shortcut, Command command) {
+QAction* addItem(QMenu* menu, const char* text, const QKeySequence& shortcut, Command command) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setShortcut(shortcut);
     QObject::connect(action, &QAction::triggered, menu, command);
@@ -73,12 +72,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::setContentWidget(QWidget* content) {
-    std::unique_ptr<QWidget> previous(takeCentralWidget());
+    QWidget* previous = takeCentralWidget();
     setCentralWidget(content);
-    // The board view lives on inside the new content; anything else shown before goes.
-    if (previous.get() == canvas_) previous.release();
     // Moving the board into the new content took its focus away.
     canvas_->setFocus(Qt::OtherFocusReason);
+    // The board view lives on inside the new content; anything else shown before goes.
+    if (previous != canvas_) delete previous;
 }
 
 namespace {

@@ -76,7 +76,7 @@ QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area) {
         for (size_t i = 0; i < series.size(); ++i) points.append(point(i));
         return points;
     }
-    points.reserve(static_cast<qsizetype>(2 * columns + 2));
+    points.reserve(static_cast<qsizetype>(columns) * 2 + 2);
     points.append(point(0));
     const size_t inner = series.size() - 2;  // the entries between the first and the last
     size_t begin = 1;
