@@ -13,7 +13,7 @@ database=build/release/compile_commands.json
 if [[ ! -f "$database" ]]; then
   cmake --preset release >/dev/null
 fi
-# The generated Qt sources (moc, resources) are not ours to tidy.
+# Only our own sources: the generated Qt ones (moc, resources) are not ours to tidy.
 run-clang-tidy -p build/release -j "${TIDY_JOBS:-2}" -quiet "$PWD/src/.*\.cpp$" >build/release/clang-tidy.log 2>&1 ||
-  { grep -E "(warning|error):" build/release/clang-tidy.log | sort -u; exit 1; }
+  { sed 's/\x1b\[[0-9;]*m//g' build/release/clang-tidy.log | grep -E "(warning|error):" | sort -u; exit 1; }
 echo "clang-format and clang-tidy: clean"
