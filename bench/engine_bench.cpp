@@ -130,7 +130,8 @@ double historyBytes(const LifeEngine& engine) {
     for (const LifeSnapshot& s : engine.history) {
         bytes += sizeof(LifeSnapshot) + s.populationHistory.size() * sizeof(int64_t);
         for (const BitGrid* grid : {&s.cells, s.initial ? &*s.initial : nullptr}) {
-            if (grid && seen.insert(grid->words().data()).second) bytes += grid->words().size() * 8.0;
+            if (grid && seen.insert(grid->words().data()).second)
+                bytes += grid->words().size() * 8.0;
         }
         for (const CellSet* set : {&s.outside, &s.initialOutside}) {
             if (!set->empty() && seen.insert(&set->tiles()).second) {
@@ -184,10 +185,14 @@ void referenceSteps(benchmark::State& state, LifeEngine engine, double cellsPerG
     report(state, 1, cellsPerGeneration);
 }
 
-void BM_ReferenceTorus512(benchmark::State& state) { referenceSteps(state, torus512(), 512.0 * 512.0); }
+void BM_ReferenceTorus512(benchmark::State& state) {
+    referenceSteps(state, torus512(), 512.0 * 512.0);
+}
 BENCHMARK(BM_ReferenceTorus512)->Unit(benchmark::kMillisecond);
 
-void BM_ReferencePulsar(benchmark::State& state) { referenceSteps(state, withPattern("Pulsar"), 160.0 * 100.0); }
+void BM_ReferencePulsar(benchmark::State& state) {
+    referenceSteps(state, withPattern("Pulsar"), 160.0 * 100.0);
+}
 BENCHMARK(BM_ReferencePulsar);
 
 void BM_ReferenceSoupOnThePlane(benchmark::State& state) {
@@ -195,6 +200,8 @@ void BM_ReferenceSoupOnThePlane(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceSoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_ReferenceGosperGun(benchmark::State& state) { referenceSteps(state, withPattern("Gosper gun"), 0); }
+void BM_ReferenceGosperGun(benchmark::State& state) {
+    referenceSteps(state, withPattern("Gosper gun"), 0);
+}
 BENCHMARK(BM_ReferenceGosperGun);
 }  // namespace

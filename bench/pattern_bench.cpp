@@ -35,7 +35,7 @@ void writeMillionCells(benchmark::State& state, FileFormat format) {
 }
 
 void readMillionCells(benchmark::State& state, FileFormat format) {
-    const std::string text = *writePattern(million(), format).value;
+    const std::string text = *writePattern(million(), format);
     for (auto _ : state) {
         auto pattern = readPattern(text);
         benchmark::DoNotOptimize(pattern);

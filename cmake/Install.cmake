@@ -4,7 +4,6 @@
 # package), all under the application id.
 include(GNUInstallDirs)
 
-set(DIVEVED_APP_ID org.diveved.Diveved)
 set(DIVEVED_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 
 install(TARGETS diveved RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

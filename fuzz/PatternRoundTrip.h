@@ -19,19 +19,19 @@ inline void checkRoundTrip(const uint8_t* data, size_t size, FileFormat format,
                            LifeResult<PatternFile> (*reader)(std::string_view)) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto pasted = readPastedPattern(text);
-    requirePattern(pasted.ok() || !pasted.error.description.empty(), "a paste without reason");
+    requirePattern(pasted.ok() || !pasted.error().description().empty(), "a paste without reason");
     const auto first = reader(text);
     if (!first.ok()) {
-        requirePattern(!first.error.description.empty(), "a refusal without a description");
+        requirePattern(!first.error().description().empty(), "a refusal without a description");
         return;
     }
-    requirePattern(int64_t(first.value->cells.size()) <= patternCellBudget, "over the budget");
-    const auto written = writePattern(*first.value, format);
+    requirePattern(int64_t(first->cells.size()) <= patternCellBudget, "over the budget");
+    const auto written = writePattern(*first, format);
     if (!written.ok()) return;
-    const auto second = reader(*written.value);
+    const auto second = reader(*written);
     requirePattern(second.ok(), "the written pattern was refused");
-    requirePattern(second.value->cells == first.value->cells, "the cells changed on the way");
+    requirePattern(second->cells == first->cells, "the cells changed on the way");
     if (format != FileFormat::plaintext) {
-        requirePattern(second.value->rule == first.value->rule, "the rule changed on the way");
+        requirePattern(second->rule == first->rule, "the rule changed on the way");
     }
 }

@@ -16,8 +16,11 @@ void require(bool condition, const char* what) {
 }
 
 bool knownError(const LifeError& error) {
-    if (error.domain == "Life") return error.code == 1 || error.code == 3 || error.code == 4;
-    return error.domain == "JSON" && !error.description.empty();
+    if (error.domain() == "Life") {
+        return error.is(LifeCode::boardData) || error.is(LifeCode::rulesOrCoordinates) ||
+               error.is(LifeCode::gridSize);
+    }
+    return error.domain() == "JSON" && !error.description().empty();
 }
 
 // At generation 0 the seed is not part of a document (the current cells are written

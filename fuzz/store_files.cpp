@@ -18,10 +18,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    parsePreferences(bytes);
-    parseSessionRecord(bytes);
-    parseUserPatterns(bytes);
-    parsePatternFile(bytes);
+    (void)parsePreferences(bytes);
+    (void)parseSessionRecord(bytes);
+    (void)parseUserPatterns(bytes);
+    (void)parsePatternFile(bytes);
     BundleInfo::parse(bytes);
     parseTour(bytes);
     clipboardRows("life-pattern:" + QString::fromUtf8(bytes));

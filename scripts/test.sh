@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the release build, the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, and a short pass of every fuzzer.
+# formatting and clang-tidy check (scripts/check-style.sh), the AddressSanitizer +
+# UndefinedBehaviorSanitizer build, and a short pass of every fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +10,7 @@ scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release
 ctest --preset release
+scripts/check-style.sh
 
 cmake --preset sanitize
 cmake --build --preset sanitize

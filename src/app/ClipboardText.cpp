@@ -1,11 +1,10 @@
 #include "ClipboardText.h"
 
-#include <simdjson.h>
-
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
-#include "JsonReader.h"
+#include "JsonStrings.h"
 
 namespace {
 
@@ -27,15 +26,8 @@ QString clipboardText(const std::vector<std::string>& rows) {
 std::optional<std::vector<std::string>> clipboardRows(const QString& text) {
     if (!text.startsWith(QLatin1String(prefix))) return {};
     const QByteArray json = text.sliced(qsizetype(sizeof prefix - 1)).toUtf8();
-    simdjson::dom::parser parser;
-    simdjson::dom::array array;
-    if (parseBytes(parser, {json.data(), size_t(json.size())}).get_array().get(array)) return {};
-    if (array.size() < 1 || array.size() > rowLimit) return {};
-    std::vector<std::string> rows;
-    for (auto element : array) {
-        std::string_view row;
-        if (element.get_string().get(row) || !validRow(row)) return {};
-        rows.emplace_back(row);
-    }
-    return rows;
+    auto rows = stringArray({json.data(), size_t(json.size())});
+    if (!rows.ok() || rows->empty() || rows->size() > rowLimit) return {};
+    if (!std::all_of(rows->begin(), rows->end(), validRow)) return {};
+    return std::move(*rows);
 }

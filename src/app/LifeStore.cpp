@@ -1,5 +1,7 @@
 #include "LifeStore.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTimer>
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "AtomicReplace.h"
 #include "CloseDelegate.h"
@@ -81,9 +82,8 @@ void LifeStore::setHost(LifeHost* host) {
 
 LifeStore::CanvasRestore LifeStore::restoreCanvas() {
     const auto bytes = readOwnFile(autosave);
-    if (bytes.ok() &&
-        !load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())),
-              DocumentSource::own))
+    if (bytes.ok() && !load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
+                            DocumentSource::own))
         return {true, {}};
     if (!pathTaken(autosave)) return {false, {}};
     // The next autosave would replace the only copy of the user's last board.
@@ -93,8 +93,8 @@ LifeStore::CanvasRestore LifeStore::restoreCanvas() {
 void LifeStore::restorePreferences() {
     const auto bytes = readWholeFile(library() + "/preferences.json");
     if (!bytes.ok()) return;
-    const auto read = parsePreferences(*bytes.value);
-    if (!read) return;
+    const auto read = parsePreferences(*bytes);
+    if (!read.ok()) return;
     preferences = *read;
     // A name this version does not know stays in the file: the board shows Dark.
     theme = themeNamed(read->theme);
@@ -103,15 +103,15 @@ void LifeStore::restorePreferences() {
 
 void LifeStore::restoreUserPatterns() {
     if (const auto bytes = readOwnFile(base() + "/patterns.json"); bytes.ok()) {
-        userPatterns = parseUserPatterns(*bytes.value).value_or(std::vector<UserPattern>());
+        userPatterns = parseUserPatterns(*bytes).valueOr({});
     }
     const QString folder = library();
     for (const QString& name : fileNames(folder)) {
         if (!name.endsWith(".pattern.json")) continue;
         const auto bytes = readWholeFile(folder + "/" + name);
         if (!bytes.ok()) continue;
-        auto pattern = parsePatternFile(*bytes.value);
-        if (!pattern || hasUserPattern(pattern->name)) continue;
+        auto pattern = parsePatternFile(*bytes);
+        if (!pattern.ok() || hasUserPattern(pattern->name)) continue;
         userPatterns.push_back(std::move(*pattern));
     }
 }
@@ -122,7 +122,9 @@ void LifeStore::restoreSessionRecord(bool canvasRestored) {
     std::optional<SessionRecord> record;
     if (canvasRestored) {
         const auto bytes = readOwnFile(base() + "/session.json");
-        if (bytes.ok()) record = parseSessionRecord(*bytes.value);
+        if (bytes.ok()) {
+            if (auto read = parseSessionRecord(*bytes); read.ok()) record = std::move(*read);
+        }
     }
     if (!record) {
         savedFingerprint = fingerprint();

@@ -232,9 +232,10 @@ private:
     };
 
     void persist(Durability durability);
-    std::optional<LifeError> writeSessionRecord(Durability durability);
-    static std::optional<LifeError> writeFile(Durability durability, const QString& path,
-                                              const QByteArray& bytes);
+    [[nodiscard]] std::optional<LifeError> writeSessionRecord(Durability durability);
+    [[nodiscard]] static std::optional<LifeError> writeFile(Durability durability,
+                                                            const QString& path,
+                                                            const QByteArray& bytes);
     BoardView* board() const;
     // Sends the action to a text field being edited; false when none is.
     bool sendToTextField(TextAction action);

@@ -36,7 +36,7 @@ void LifeStore::persist(Durability durability) {
                              QByteArray::fromRawData(canvas.data(), qsizetype(canvas.size())));
     if (!failure) failure = writeSessionRecord(durability);
     if (!failure) return;
-    message = autosaveFailed + QString::fromStdString(failure->description);
+    message = autosaveFailed + QString::fromStdString(failure->description());
     emit changed();
 }
 
@@ -78,5 +78,5 @@ void LifeStore::savePreferences() {
     if (!failure || preferencesFailureShown_) return;
     preferencesFailureShown_ = true;
     setMessage(failureText(QStringLiteral("save preferences"),
-                           QString::fromStdString(failure->description)));
+                           QString::fromStdString(failure->description())));
 }

@@ -69,7 +69,7 @@ void LifeStore::writeCanvas(bool overwrite) {
     const std::string previousName = std::exchange(engine.name, name.toStdString());
     if (const auto failure = writeFileAtomically(target, bytesOf(document(engine)))) {
         engine.name = previousName;
-        setError(QString::fromStdString(failure->description));
+        setError(QString::fromStdString(failure->description()));
         return;
     }
     currentFile = target;
@@ -91,13 +91,13 @@ void LifeStore::loadFile(const QString& path) {
     // The library holds the application's own canvases, which load back whatever their size.
     const auto bytes = readWholeFile(path, ownFileSizeLimit);
     if (!bytes.ok()) {
-        showLoadError(QString::fromStdString(bytes.error.description));
+        showLoadError(QString::fromStdString(bytes.error().description()));
         return;
     }
     if (const auto failure =
-            load(engine, std::string_view(bytes.value->constData(), size_t(bytes.value->size())),
+            load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
                  DocumentSource::own)) {
-        showLoadError(QString::fromStdString(failure->description));
+        showLoadError(QString::fromStdString(failure->description()));
         return;
     }
     currentFile = path;
@@ -165,7 +165,7 @@ void LifeStore::storePattern() {
     if (!failure)
         failure = writeFileAtomically(base() + "/patterns.json", userPatternsJson(patterns));
     if (failure) {
-        setError(QString::fromStdString(failure->description));
+        setError(QString::fromStdString(failure->description()));
         return;
     }
     // Listed only now, so that the list never shows a pattern a restart would not find.
@@ -185,6 +185,7 @@ bool LifeStore::patternFileInUse(const QString& name, const QString& file) const
     // A file that already holds this very pattern name is left from a save that failed
     // half-way, and the new save may replace it.
     const auto bytes = readWholeFile(file);
-    const auto existing = bytes.ok() ? parsePatternFile(*bytes.value) : std::nullopt;
-    return !existing || existing->name != name.toStdString();
+    if (!bytes.ok()) return true;
+    const auto existing = parsePatternFile(*bytes);
+    return !existing.ok() || existing->name != name.toStdString();
 }

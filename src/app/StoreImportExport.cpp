@@ -4,14 +4,13 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "DocumentJson.h"
 #include "FileIO.h"
-#include "JsonReader.h"
 #include "LifeDocument.h"
 #include "LifeStore.h"
 #include "PatternBoard.h"
 #include "PatternFile.h"
 #include "PatternRows.h"
+#include "PortableCanvas.h"
 #include "StorageFolders.h"
 
 namespace {
@@ -27,28 +26,10 @@ constexpr char selectionTooLargeText[] = "Select a region of at most 262,144 cel
 constexpr char portableTooLargeText[] =
     "Portable files support up to 100 × 100. Choose RLE or plaintext for larger canvases.";
 
-constexpr int64_t portableSide = 100;
 constexpr int64_t smallestSide = 5;
 
 QString exportWhat(const QString& path) {
     return "export “" + QFileInfo(path).fileName() + "”";
-}
-
-// Whether the member is an integer above the portable size; members that are absent or
-// not integers are left to the document check.
-bool exceedsPortableSide(simdjson::dom::object object, std::string_view key) {
-    simdjson::dom::element value;
-    if (object[key].get(value) != simdjson::SUCCESS) return false;
-    int64_t side = 0;
-    if (readInteger(value, side)) return side > portableSide;
-    return value.is_uint64();  // beyond the signed range, so certainly too large
-}
-
-// The rule portable files follow on import, read from the top-level "cols" and "rows".
-bool exceedsPortableSize(simdjson::dom::element root) {
-    simdjson::dom::object object;
-    if (root.get_object().get(object) != simdjson::SUCCESS) return false;
-    return exceedsPortableSide(object, "cols") || exceedsPortableSide(object, "rows");
 }
 
 // The selected rows in the top-left corner of a finite board of at least 5 × 5, under the
@@ -71,15 +52,6 @@ LifeEngine regionBoard(const std::vector<std::string>& rows, const LifeEngine& s
     return region;
 }
 
-bool exportable(const std::string& document) {
-    simdjson::dom::parser parser;
-    const auto root = parseJson(parser, document);
-    bool compatible = false;
-    return root.ok() &&
-           (*root.value)["v2_compatible"].get_bool().get(compatible) == simdjson::SUCCESS &&
-           compatible;
-}
-
 }  // namespace
 
 void LifeStore::open() {
@@ -93,27 +65,26 @@ void LifeStore::importFile(const QString& path) {
     // Portable files have no byte limit of their own: the size rule below judges them.
     const auto bytes = readWholeFile(path, ownFileSizeLimit);
     if (!bytes.ok()) {
-        showError(QString::fromStdString(bytes.error.description));
+        showError(QString::fromStdString(bytes.error().description()));
         return;
     }
-    const std::string_view text(bytes.value->constData(), size_t(bytes.value->size()));
+    const std::string_view text(bytes->constData(), size_t(bytes->size()));
     if (patternFormat(text)) {
         const auto read = readPattern(text);
         if (read.ok()) {
-            importPattern(*read.value, path);
+            importPattern(*read, path);
         } else {
-            showError(QString::fromStdString(read.error.description));
+            showError(QString::fromStdString(read.error().description()));
         }
         return;
     }
 
-    simdjson::dom::parser parser;
-    const auto root = parseDocumentJson(parser, text);
-    if (!root.ok()) {
-        showError(QString::fromStdString(root.error.description));
+    const auto exceeded = portableSizeExceeded(text);
+    if (!exceeded.ok()) {
+        showError(QString::fromStdString(exceeded.error().description()));
         return;
     }
-    if (exceedsPortableSize(*root.value)) {
+    if (*exceeded) {
         message = tooLargeToImportText;
         showError(tooLargeToImportText);
         return;
@@ -121,7 +92,7 @@ void LifeStore::importFile(const QString& path) {
 
     LifeEngine imported;
     if (const auto failure = load(imported, text)) {
-        showError(QString::fromStdString(failure->description));
+        showError(QString::fromStdString(failure->description()));
         return;
     }
     engine = std::move(imported);
@@ -143,7 +114,7 @@ void LifeStore::showError(const QString& text) {
 void LifeStore::save() {
     pause();
     const std::string whole = document(engine);
-    if (!exportable(whole)) {
+    if (!isPortableDocument(whole)) {
         setSheet(Sheet::exportChoice);
         return;
     }
@@ -165,14 +136,16 @@ void LifeStore::exportFile(const std::string& document, const std::function<Patt
         const FileFormat format = formatOfName(path->toStdString());
         auto written = format == FileFormat::json ? LifeResult<std::string>::success(document)
                                                   : writePattern(pattern(), format);
-        if (format == FileFormat::json && !exportable(document)) {
-            written = LifeResult<std::string>::failure({"Life", 2, portableTooLargeText});
+        if (format == FileFormat::json && !isPortableDocument(document)) {
+            written = LifeResult<std::string>::failure(
+                LifeError::life(LifeCode::fileTooLarge, portableTooLargeText));
         }
         if (!written.ok()) {
-            message = QString::fromStdString(written.error.description);
+            message = QString::fromStdString(written.error().description());
         } else if (const auto failure =
-                       writeFileAtomically(*path, QByteArray::fromStdString(*written.value))) {
-            message = failureText(exportWhat(*path), QString::fromStdString(failure->description));
+                       writeFileAtomically(*path, QByteArray::fromStdString(*written))) {
+            message =
+                failureText(exportWhat(*path), QString::fromStdString(failure->description()));
         } else {
             message = exportedText;
         }

@@ -53,10 +53,10 @@ void LifeStore::importPattern(const PatternFile& file, const QString& path) {
     }
     auto board = boardOfPattern(file, fileName);
     if (!board.ok()) {
-        showError(QString::fromStdString(board.error.description));
+        showError(QString::fromStdString(board.error().description()));
         return;
     }
-    engine = std::move(*board.value);
+    engine = std::move(*board);
     currentFile.reset();
     savedFingerprint = fingerprint();
     pending.reset();
@@ -69,18 +69,18 @@ void LifeStore::importPattern(const PatternFile& file, const QString& path) {
 bool LifeStore::pastePattern(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     const auto read = readPastedPattern({bytes.constData(), size_t(bytes.size())});
-    if (!read.ok() && read.error.code == patternNotRecognised) return false;
+    if (!read.ok() && read.error().isPatternNotRecognised()) return false;
     if (!read.ok()) {
-        setMessage(QString::fromStdString(read.error.description));
+        setMessage(QString::fromStdString(read.error().description()));
         return true;
     }
-    if (read.value->cells.empty()) return false;
-    const auto rows = rowsOfPattern(*read.value, pendingSide, pendingSide);
+    if (read->cells.empty()) return false;
+    const auto rows = rowsOfPattern(*read, pendingSide, pendingSide);
     if (!rows) {
         setMessage(pasteTooLargeText);
         return true;
     }
-    const std::string& name = read.value->name;
+    const std::string& name = read->name;
     pattern({name.empty() ? pastedPatternName : name, {}, {}, *rows});
     return true;
 }

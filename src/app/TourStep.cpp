@@ -1,32 +1,25 @@
 #include "TourStep.h"
 
-#include <simdjson.h>
-
 #include <QFile>
 
-#include "JsonReader.h"
+#include "JsonStrings.h"
 
 namespace {
 
-std::optional<QString> stringMember(simdjson::dom::element element, std::string_view key) {
-    std::string_view text;
-    if (element[key].get_string().get(text)) return {};
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+QString text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 }  // namespace
 
 std::vector<TourStep> parseTour(QByteArrayView bytes) {
-    simdjson::dom::parser parser;
-    simdjson::dom::array array;
-    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_array().get(array)) return {};
+    const auto records =
+        stringRecords({bytes.data(), size_t(bytes.size())}, {"title", "area", "text"});
+    if (!records.ok()) return {};
     std::vector<TourStep> steps;
-    for (auto element : array) {
-        auto title = stringMember(element, "title");
-        const auto areaName = stringMember(element, "area");
-        auto text = stringMember(element, "text");
-        if (!title || !areaName || !text) return {};
-        steps.push_back({*title, tourAreaNamed(*areaName).value_or(TourArea::unmarked), *text});
+    for (const auto& record : *records) {
+        steps.push_back({text(record[0]), tourAreaNamed(text(record[1])).value_or(TourArea::unmarked),
+                         text(record[2])});
     }
     return steps;
 }

@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <optional>
 
+#include "ApplicationIdentity.h"
 #include "FileIO.h"
 #include "FilePath.h"
 #include "LifeDocument.h"
@@ -19,6 +20,7 @@ constexpr char usage[] =
     "usage: diveved-cli run FILE --generations N [--out OUT]\n"
     "       diveved-cli info FILE\n"
     "       diveved-cli convert IN OUT\n"
+    "       diveved-cli --version\n"
     "FILE and IN may be canvas documents or RLE, plaintext or Macrocell patterns;\n"
     "OUT is written as RLE (.rle), plaintext (.cells), Macrocell (.mc) or else JSON.\n";
 
@@ -63,12 +65,12 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
 // held to the limits of the application's own files.
 LifeResult<LifeEngine> readBoard(const QString& path) {
     const auto bytes = readWholeFile(path, ownFileSizeLimit);
-    if (!bytes.ok()) return LifeResult<LifeEngine>::failure(bytes.error);
-    const std::string_view text(bytes.value->constData(), size_t(bytes.value->size()));
+    if (!bytes.ok()) return LifeResult<LifeEngine>::failure(bytes.error());
+    const std::string_view text(bytes->constData(), size_t(bytes->size()));
     if (patternFormat(text)) {
         const auto pattern = readPattern(text);
-        if (!pattern.ok()) return LifeResult<LifeEngine>::failure(pattern.error);
-        return boardOfPattern(*pattern.value, QFileInfo(path).completeBaseName().toStdString());
+        if (!pattern.ok()) return LifeResult<LifeEngine>::failure(pattern.error());
+        return boardOfPattern(*pattern, QFileInfo(path).completeBaseName().toStdString());
     }
     LifeEngine engine;
     if (const auto error = load(engine, text, DocumentSource::own))
@@ -80,10 +82,10 @@ LifeResult<LifeEngine> readBoard(const QString& path) {
 std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
     auto board = readBoard(decodePath(file));
     if (!board.ok()) {
-        err << file << ": " << board.error.description << "\n";
+        err << file << ": " << board.error().description() << "\n";
         return std::nullopt;
     }
-    return std::move(board.value);
+    return std::move(*board);
 }
 
 // Writes the board in the format the file name's extension asks for.
@@ -91,11 +93,11 @@ int writeBoard(const LifeEngine& engine, const std::string& file, std::ostream& 
     const FileFormat format = formatOfName(file);
     auto written = format == FileFormat::json ? LifeResult<std::string>::success(document(engine))
                                               : writePattern(patternOfBoard(engine), format);
-    auto error = written.ok() ? writeFileAtomically(decodePath(file),
-                                                    QByteArray::fromStdString(*written.value))
-                              : std::optional(written.error);
+    auto error = written.ok()
+                     ? writeFileAtomically(decodePath(file), QByteArray::fromStdString(*written))
+                     : std::optional(written.error());
     if (!error) return 0;
-    err << file << ": " << error->description << "\n";
+    err << file << ": " << error->description() << "\n";
     return exitFileError;
 }
 
@@ -139,6 +141,10 @@ int convert(const std::string& in, const std::string& out, std::ostream& err) {
 
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        out << "diveved-cli " << applicationVersion << "\n";
+        return 0;
+    }
     if (arguments.size() == 2 && arguments[0] == "info" && !arguments[1].starts_with("--")) {
         return info(arguments[1], out, err);
     }

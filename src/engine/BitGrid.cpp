@@ -4,7 +4,9 @@
 #include <cstring>
 
 namespace {
-int64_t wordsFor(int64_t cols) { return (cols + 63) / 64; }
+int64_t wordsFor(int64_t cols) {
+    return (cols + 63) / 64;
+}
 
 const std::vector<uint64_t>& noWords() {
     static const std::vector<uint64_t> empty;
@@ -25,7 +27,9 @@ BitGrid::BitGrid(int64_t cols, int64_t rows, std::vector<uint64_t> words, int64_
       count_(population),
       words_(std::make_shared<std::vector<uint64_t>>(std::move(words))) {}
 
-const std::vector<uint64_t>& BitGrid::words() const { return words_ ? *words_ : noWords(); }
+const std::vector<uint64_t>& BitGrid::words() const {
+    return words_ ? *words_ : noWords();
+}
 
 uint64_t BitGrid::lastWordMask() const {
     const int64_t used = cols_ - (wordsPerRow_ - 1) * 64;

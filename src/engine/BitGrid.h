@@ -26,9 +26,7 @@ public:
     int64_t rows() const { return rows_; }
     int64_t wordsPerRow() const { return wordsPerRow_; }
     bool contains(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < cols_ && y < rows_; }
-    bool get(int64_t x, int64_t y) const {
-        return (row(y)[x >> 6] >> (x & 63)) & 1u;
-    }
+    bool get(int64_t x, int64_t y) const { return (row(y)[x >> 6] >> (x & 63)) & 1u; }
     bool getIndex(int64_t index) const { return get(index % cols_, index / cols_); }
     int64_t count() const { return count_; }
     bool empty() const { return count_ == 0; }

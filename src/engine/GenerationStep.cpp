@@ -14,20 +14,20 @@ using namespace step_kernel;
 namespace {
 // One row of the dense grid; `above` and `below` rows come with their shifted copies.
 // Returns the new row's population.
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-int64_t stepRow(const uint64_t* aboveW, const uint64_t* above, const uint64_t* aboveE,
-                const uint64_t* rowW, const uint64_t* row, const uint64_t* rowE,
-                const uint64_t* belowW, const uint64_t* below, const uint64_t* belowE, uint64_t* out,
-                int64_t words, uint64_t lastMask, const CompiledRule& rule) {
+__attribute__((target_clones("arch=x86-64-v3", "default"))) int64_t stepRow(
+    const uint64_t* aboveW, const uint64_t* above, const uint64_t* aboveE, const uint64_t* rowW,
+    const uint64_t* row, const uint64_t* rowE, const uint64_t* belowW, const uint64_t* below,
+    const uint64_t* belowE, uint64_t* out, int64_t words, uint64_t lastMask,
+    const CompiledRule& rule) {
     if (rule.standard) {
         for (int64_t i = 0; i < words; ++i) {
-            out[i] = nextStandardWord(aboveW[i], above[i], aboveE[i], rowW[i], row[i], rowE[i], belowW[i],
-                                      below[i], belowE[i]);
+            out[i] = nextStandardWord(aboveW[i], above[i], aboveE[i], rowW[i], row[i], rowE[i],
+                                      belowW[i], below[i], belowE[i]);
         }
     } else {
         for (int64_t i = 0; i < words; ++i) {
-            out[i] = nextWord(aboveW[i], above[i], aboveE[i], rowW[i], row[i], rowE[i], belowW[i], below[i],
-                              belowE[i], rule);
+            out[i] = nextWord(aboveW[i], above[i], aboveE[i], rowW[i], row[i], rowE[i], belowW[i],
+                              below[i], belowE[i], rule);
         }
     }
     out[words - 1] &= lastMask;
@@ -98,12 +98,12 @@ void LifeEngine::stepFinite() {
     for (int64_t y = 0; y < rows; ++y) {
         const int64_t a = neighbourRow(y - 1);
         const int64_t b = neighbourRow(y + 1);
-        population += stepRow(pick(west.data(), a), pick(grid, a), pick(east.data(), a), &west[y * words],
-                              grid + y * words, &east[y * words], pick(west.data(), b), pick(grid, b),
-                              pick(east.data(), b), &next[y * words], words, lastMask, rule);
+        population +=
+            stepRow(pick(west.data(), a), pick(grid, a), pick(east.data(), a), &west[y * words],
+                    grid + y * words, &east[y * words], pick(west.data(), b), pick(grid, b),
+                    pick(east.data(), b), &next[y * words], words, lastMask, rule);
     }
     equilibrium = next == cells.words();
     // A board that did not change keeps its storage, which its history entries share.
     if (!equilibrium) cells = BitGrid(cols, rows, std::move(next), population);
 }
-

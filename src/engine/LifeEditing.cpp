@@ -42,15 +42,19 @@ bool LifeEngine::isSelected(int64_t x, int64_t y) const {
     return inGrid(x, y) ? selected.get(x, y) : selectedOutside.contains({x, y});
 }
 
-CellSet LifeEngine::selection() const { return unionWithGrid(selected, selectedOutside); }
+CellSet LifeEngine::selection() const {
+    return unionWithGrid(selected, selectedOutside);
+}
 
 void LifeEngine::moveCursor(int64_t dx, int64_t dy, bool extend) {
     if (extend) select(cursorX, cursorY);
     // The infinite plane ends at the 64-bit range: the cursor stops at its edge.
-    cursorX = checkedAdd(cursorX, dx).value_or(dx < 0 ? std::numeric_limits<int64_t>::min()
-                                                       : std::numeric_limits<int64_t>::max());
-    cursorY = checkedAdd(cursorY, dy).value_or(dy < 0 ? std::numeric_limits<int64_t>::min()
-                                                       : std::numeric_limits<int64_t>::max());
+    cursorX = checkedAdd(cursorX, dx)
+                  .value_or(dx < 0 ? std::numeric_limits<int64_t>::min()
+                                   : std::numeric_limits<int64_t>::max());
+    cursorY = checkedAdd(cursorY, dy)
+                  .value_or(dy < 0 ? std::numeric_limits<int64_t>::min()
+                                   : std::numeric_limits<int64_t>::max());
     clampCursor();
     if (extend) select(cursorX, cursorY);
 }
@@ -98,14 +102,17 @@ std::optional<std::vector<std::string>> LifeEngine::copiedRows() const {
     const __int128 width = static_cast<__int128>(maxX) - minX + 1;
     const __int128 height = static_cast<__int128>(maxY) - minY + 1;
     if (width > copyLimit || height > copyLimit || width * height > copyLimit) return std::nullopt;
-    std::vector<std::string> result(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
+    std::vector<std::string> result(static_cast<size_t>(height),
+                                    std::string(static_cast<size_t>(width), '.'));
     chosen.forEach([&](const Cell& c) {
-        if (alive(c.x, c.y)) result[static_cast<size_t>(c.y - minY)][static_cast<size_t>(c.x - minX)] = 'O';
+        if (alive(c.x, c.y))
+            result[static_cast<size_t>(c.y - minY)][static_cast<size_t>(c.x - minX)] = 'O';
     });
     return result;
 }
 
-void LifeEngine::place(const std::vector<std::string>& patternRows, int64_t atX, int64_t atY, bool overwrite) {
+void LifeEngine::place(const std::vector<std::string>& patternRows, int64_t atX, int64_t atY,
+                       bool overwrite) {
     if (patternRows.empty()) return;
     checkpoint();
     const int64_t width = patternWidth(patternRows);
@@ -178,7 +185,8 @@ void LifeEngine::randomize(double density) {
     resetPopulation();
 }
 
-void LifeEngine::randomizeRegion(double density, int64_t x, int64_t y, int64_t width, int64_t height) {
+void LifeEngine::randomizeRegion(double density, int64_t x, int64_t y, int64_t width,
+                                 int64_t height) {
     checkpoint();
     cells.clear();
     outside.clear();

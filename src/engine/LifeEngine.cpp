@@ -9,9 +9,12 @@ bool LifeEngine::alive(int64_t x, int64_t y) const {
     return !borders && outside.contains({x, y});
 }
 
-CellSet LifeEngine::live() const { return unionWithGrid(cells, outside); }
+CellSet LifeEngine::live() const {
+    return unionWithGrid(cells, outside);
+}
 
-void LifeEngine::configureRules(int64_t newSurvivalMin, int64_t newSurvivalMax, int64_t newBirthCount) {
+void LifeEngine::configureRules(int64_t newSurvivalMin, int64_t newSurvivalMax,
+                                int64_t newBirthCount) {
     checkpoint();
     survivalMin = newSurvivalMin;
     survivalMax = newSurvivalMax;

@@ -35,7 +35,7 @@ struct LifeEngine {
     BitGrid cells{160, 100};
     int64_t generation = 0;
     bool wrap = true;
-    bool borders = false;  // true: finite board; false: infinite canvas
+    bool borders = false;     // true: finite board; false: infinite canvas
     CellSet outside;          // live cells beyond the grid (infinite canvas only)
     CellSet selectedOutside;  // selected cells beyond the grid (infinite canvas only)
     int64_t survivalMin = 2;
@@ -92,7 +92,8 @@ struct LifeEngine {
     void editSelection(CellEdit edit);
     void set(int64_t x, int64_t y, bool alive);
     std::optional<std::vector<std::string>> copiedRows() const;
-    void place(const std::vector<std::string>& rows, int64_t atX, int64_t atY, bool overwrite = false);
+    void place(const std::vector<std::string>& rows, int64_t atX, int64_t atY,
+               bool overwrite = false);
     void clear();
     void loadPattern(const LifePattern& pattern);
     void randomize(double density = 0.25);

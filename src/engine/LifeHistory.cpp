@@ -1,7 +1,6 @@
 // Undo, redo and Back, the remembered generation-0 seed, and the population record.
-#include "LifeEngine.h"
-
 #include "GridTiles.h"
+#include "LifeEngine.h"
 
 std::vector<int64_t> LifeEngine::populationSeries() const {
     if (populationHistory.empty()) return {population()};
@@ -10,7 +9,9 @@ std::vector<int64_t> LifeEngine::populationSeries() const {
     return series;
 }
 
-void LifeEngine::resetPopulation() { populationHistory = {population()}; }
+void LifeEngine::resetPopulation() {
+    populationHistory = {population()};
+}
 
 void LifeEngine::appendPopulation() {
     if (static_cast<int64_t>(populationHistory.size()) >= populationLimit) {

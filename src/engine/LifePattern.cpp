@@ -2,18 +2,18 @@
 
 namespace {
 LifePattern builtIn(std::string name, std::vector<std::string> rows) {
-    return {std::move(name), "Built-in", "Choose a pattern to place on the canvas.", std::move(rows)};
+    return {std::move(name), "Built-in", "Choose a pattern to place on the canvas.",
+            std::move(rows)};
 }
 }  // namespace
 
 const std::vector<LifePattern>& patterns() {
     static const std::vector<LifePattern> catalogue = {
         builtIn("Glider", {".O.", "..O", "OOO"}),
-        builtIn("Pulsar",
-                {"..OOO...OOO..", ".............", "O....O.O....O", "O....O.O....O",
-                 "O....O.O....O", "..OOO...OOO..", ".............", "..OOO...OOO..",
-                 "O....O.O....O", "O....O.O....O", "O....O.O....O", ".............",
-                 "..OOO...OOO.."}),
+        builtIn("Pulsar", {"..OOO...OOO..", ".............", "O....O.O....O", "O....O.O....O",
+                           "O....O.O....O", "..OOO...OOO..", ".............", "..OOO...OOO..",
+                           "O....O.O....O", "O....O.O....O", "O....O.O....O", ".............",
+                           "..OOO...OOO.."}),
         builtIn("Gosper gun",
                 {"........................O...........", "......................O.O...........",
                  "............OO......OO............OO", "...........O...O....OO............OO",

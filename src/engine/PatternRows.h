@@ -18,7 +18,7 @@ int64_t patternWidth(const std::vector<std::string>& rows);
 namespace pattern_rows_detail {
 // Length in bytes of the character starting at `at`.
 size_t characterLength(std::string_view row, size_t at);
-}
+}  // namespace pattern_rows_detail
 
 template <class F>
 void forEachCharacter(std::string_view row, F&& f) {

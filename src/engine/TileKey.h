@@ -17,7 +17,9 @@ struct TileKey {
 
 using Tile = std::array<uint64_t, 64>;
 
-inline TileKey tileOf(const Cell& c) { return {c.x >> 6, c.y >> 6}; }
+inline TileKey tileOf(const Cell& c) {
+    return {c.x >> 6, c.y >> 6};
+}
 
 // The tiles of the 64-bit plane run from these columns and rows.
 constexpr int64_t lowestTile = std::numeric_limits<int64_t>::min() >> 6;

@@ -68,7 +68,7 @@ public:
         const auto position = static_cast<uint32_t>(where - entries_.begin());
         positions_.erase(where->first);
         if (position + 1 != entries_.size()) {
-            entries_[position] = std::move(entries_.back());
+            entries_[position] = entries_.back();
             positions_.assign(entries_[position].first, position);
         }
         entries_.pop_back();

@@ -23,10 +23,6 @@ constexpr char temporaryLetters[] =
 constexpr size_t temporarySuffixLength = 6;  // as mkstemp makes them
 constexpr int linkDepthLimit = 40;           // the kernel's own limit on link chains
 
-LifeError systemError(int code) {
-    return {"File", code, std::error_code(code, std::system_category()).message()};
-}
-
 // The file a path finally names. Links are followed by hand rather than by realpath(),
 // which fails for a link to a file that does not exist yet.
 std::string finalTarget(std::string path) {
@@ -136,16 +132,16 @@ std::optional<LifeError> replaceFile(const QString& path, const QByteArray& byte
     const std::string given = encodePath(path).toStdString();
     struct stat existing;
     if (::stat(given.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        return LifeError{"File", 0, notRegularDescription};
+        return LifeError::file(notRegularDescription);
     }
     const std::string target = finalTarget(given);
     const fs::path folder = fs::path(target).parent_path();
     std::error_code folderError;
     if (!folder.empty()) fs::create_directories(folder, folderError);
-    if (folderError) return systemError(folderError.value());
+    if (folderError) return LifeError::system(folderError.value());
 
     auto temporary = openTemporary(target, modeFor(target));
-    if (!temporary) return systemError(errno);
+    if (!temporary) return LifeError::system(errno);
     const int fd = temporary->fd.get();
     const bool ready = writeAll(fd, bytes.constData(), bytes.size()) &&
                        (sync == Sync::readersOnly || ::fsync(fd) == 0) && temporary->link(target) &&
@@ -153,7 +149,7 @@ std::optional<LifeError> replaceFile(const QString& path, const QByteArray& byte
     if (ready) return std::nullopt;
     const int error = errno;
     temporary->remove();
-    return systemError(error);
+    return LifeError::system(error);
 }
 
 void removeWriteLeftovers(const QString& path) {

@@ -21,7 +21,8 @@ enum class Sync {
 // that exists and is not a regular file (a folder, a FIFO, a device) is refused. On any
 // failure `path` is unchanged, no temporary file remains, and the error carries the
 // system's description.
-std::optional<LifeError> replaceFile(const QString& path, const QByteArray& bytes, Sync sync);
+[[nodiscard]] std::optional<LifeError> replaceFile(const QString& path, const QByteArray& bytes,
+                                                   Sync sync);
 
 // Removes the temporary files (`path` + "." + six letters or digits) that a writer of
 // `path` killed at the wrong moment may have left: earlier versions wrote under such a

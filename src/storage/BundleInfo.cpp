@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "ApplicationIdentity.h"
 #include "FileIO.h"
 #include "JsonReader.h"
 #include "StorageFolders.h"
@@ -32,7 +33,7 @@ BundleInfo BundleInfo::installed() {
     const QString folder = QCoreApplication::applicationDirPath();
     for (const QString& path :
          {folder + "/Info.json", folder + "/../share/" + applicationId + "/Info.json"}) {
-        if (const auto bytes = readWholeFile(path); bytes.ok()) return parse(*bytes.value);
+        if (const auto bytes = readWholeFile(path); bytes.ok()) return parse(*bytes);
     }
     return {};
 }

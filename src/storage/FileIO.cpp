@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "AtomicReplace.h"
 #include "FileDescriptor.h"
@@ -21,11 +20,11 @@ constexpr char notRegularDescription[] = "This is not a regular file, so it cann
 using Bytes = LifeResult<QByteArray>;
 
 Bytes systemFailure(int code) {
-    return Bytes::failure({"File", code, std::error_code(code, std::system_category()).message()});
+    return Bytes::failure(LifeError::system(code));
 }
 
 Bytes tooLarge() {
-    return Bytes::failure({"Life", 2, fileTooLargeDescription});
+    return Bytes::failure(LifeError::life(LifeCode::fileTooLarge, fileTooLargeDescription));
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ LifeResult<QByteArray> readWholeFile(const QString& path, qint64 limit) {
     if (!fd.valid()) return systemFailure(errno);
     struct stat info;
     if (::fstat(fd.get(), &info) != 0) return systemFailure(errno);
-    if (!S_ISREG(info.st_mode)) return Bytes::failure({"File", 0, notRegularDescription});
+    if (!S_ISREG(info.st_mode)) return Bytes::failure(LifeError::file(notRegularDescription));
     if (info.st_size > limit) return tooLarge();
 
     // A file that grows while it is read is held to the cap by the bytes actually read.

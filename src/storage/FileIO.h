@@ -25,4 +25,5 @@ LifeResult<QByteArray> readWholeFile(const QString& path, qint64 limit = documen
 
 // Replaces the file at `path` with `bytes` in one step and waits until it is on the disk;
 // see replaceFile() for what is refused and what a failure leaves.
-std::optional<LifeError> writeFileAtomically(const QString& path, const QByteArray& bytes);
+[[nodiscard]] std::optional<LifeError> writeFileAtomically(const QString& path,
+                                                           const QByteArray& bytes);

@@ -39,10 +39,6 @@ bool readInteger(simdjson::dom::element value, int64_t& out) {
     return true;
 }
 
-LifeError jsonError(std::string description) {
-    return {jsonErrorDomain, 1, std::move(description)};
-}
-
 simdjson::simdjson_result<simdjson::dom::element> parseBytes(simdjson::dom::parser& parser,
                                                              std::string_view bytes) {
     if (bytes.empty()) return simdjson::EMPTY;
@@ -53,7 +49,7 @@ LifeResult<simdjson::dom::element> parseJson(simdjson::dom::parser& parser,
                                              std::string_view bytes) {
     simdjson::dom::element root;
     if (const auto error = parseBytes(parser, bytes).get(root)) {
-        return LifeResult<simdjson::dom::element>::failure(jsonError(
+        return LifeResult<simdjson::dom::element>::failure(LifeError::json(
             std::string("The data is not valid JSON: ") + simdjson::error_message(error)));
     }
     return LifeResult<simdjson::dom::element>::success(root);
@@ -64,7 +60,7 @@ LifeError typeMismatch(std::string_view expected, std::string_view what,
     std::string description = "Expected ";
     description.append(expected).append(" for ").append(what).append(", found ");
     description.append(describe(found)).append(".");
-    return jsonError(std::move(description));
+    return LifeError::json(std::move(description));
 }
 
 std::string quoted(std::string_view key) {

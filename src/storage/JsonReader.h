@@ -11,10 +11,6 @@
 
 #include "LifeError.h"
 
-inline constexpr char jsonErrorDomain[] = "JSON";
-
-LifeError jsonError(std::string description);
-
 // simdjson's parse, safe for empty input (which simdjson would copy from a null
 // pointer): every reader parses through this.
 simdjson::simdjson_result<simdjson::dom::element> parseBytes(simdjson::dom::parser& parser,

@@ -36,8 +36,8 @@ enum class DocumentSource {
 // (not JSON, not an object, a missing "rows", "cols" or "grid", a value of the wrong
 // kind, a fraction or a value beyond 64 bits where an integer is due). Of duplicate
 // keys the last one counts; an optional key holding null counts as absent.
-std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes,
-                              DocumentSource source = DocumentSource::imported);
+[[nodiscard]] std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes,
+                                            DocumentSource source = DocumentSource::imported);
 
 // Whether two documents describe the same content, ignoring the population record
 // when the saved one has none.

@@ -77,7 +77,7 @@ bool valuesEqual(element a, element b) {
 
 bool isObject(simdjson::dom::parser& parser, std::string_view bytes) {
     const auto root = parseJson(parser, bytes);
-    return root.ok() && root.value->is_object();
+    return root.ok() && root->is_object();
 }
 
 }  // namespace
@@ -90,10 +90,10 @@ bool lifeDocumentsMatch(std::string_view current, std::string_view saved) {
     const auto currentRoot = parseJson(currentParser, current);
     const auto savedRoot = parseJson(savedParser, saved);
     if (!currentRoot.ok() || !savedRoot.ok()) return false;
-    if (!currentRoot.value->is_object() || !savedRoot.value->is_object()) return false;
+    if (!currentRoot->is_object() || !savedRoot->is_object()) return false;
 
-    Members currentMembers = membersOf(*currentRoot.value);
-    Members savedMembers = membersOf(*savedRoot.value);
+    Members currentMembers = membersOf(*currentRoot);
+    Members savedMembers = membersOf(*savedRoot);
     // A saved document without a population record predates it: the record is not
     // part of the content then, on either side.
     const auto savedPopulation = savedMembers.find(populationKey);

@@ -33,10 +33,6 @@ constexpr int64_t liveCellLimit = 1'000'000;
 constexpr int64_t coordinateLimit = 1'000'000'000;
 constexpr int64_t populationEntryLimit = int64_t{1} << 31;
 
-LifeError lifeError(int code, const char* description) {
-    return {"Life", code, description};
-}
-
 // What the document's values resolve to once they are known to be acceptable.
 struct BoardShape {
     int64_t width = 0;
@@ -244,7 +240,7 @@ public:
     std::optional<LifeError> required(std::string_view key, T& out) const {
         const auto found = values_.find(key);
         if (found == values_.end())
-            return jsonError("The document has no " + quoted(key) + " key.");
+            return LifeError::json("The document has no " + quoted(key) + " key.");
         return decodeValue(found->second, key, out);
     }
 
@@ -325,7 +321,8 @@ LifeResult<BoardShape> validate(const DecodedDocument& d, DocumentSource source)
                           (!d.generationZeroGrid || d.generationZeroGrid->hasShape(d.rows, d.cols));
     const bool countersFit = d.generation >= 0 && d.generation <= LifeEngine::generationLimit &&
                              d.speed >= speedMinimum && d.speed <= speedLimit;  // false for NaN too
-    if (!cellsFit || !countersFit) return Result::failure(lifeError(1, dimensionsDescription));
+    if (!cellsFit || !countersFit)
+        return Result::failure(LifeError::life(LifeCode::boardData, dimensionsDescription));
 
     BoardShape shape;
     shape.survivalMin = d.rules.survivalMin.value_or(d.survivalMin.value_or(2));
@@ -338,12 +335,13 @@ LifeResult<BoardShape> validate(const DecodedDocument& d, DocumentSource source)
     const bool coordinatesFit =
         listFits(d.liveCells, source, liveCellLimit) &&
         listFits(d.generationZeroCells, source, std::numeric_limits<int64_t>::max());
-    if (!rulesFit || !coordinatesFit) return Result::failure(lifeError(3, rulesDescription));
+    if (!rulesFit || !coordinatesFit)
+        return Result::failure(LifeError::life(LifeCode::rulesOrCoordinates, rulesDescription));
 
     shape.width = d.nativeCols.value_or(d.cols);
     shape.height = d.nativeRows.value_or(d.rows);
     if (!sideInRange(shape.width) || !sideInRange(shape.height)) {
-        return Result::failure(lifeError(4, gridSizeDescription));
+        return Result::failure(LifeError::life(LifeCode::gridSize, gridSizeDescription));
     }
     return Result::success(shape);
 }
@@ -396,11 +394,11 @@ LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
 std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes, DocumentSource source) {
     simdjson::dom::parser parser;
     const auto root = parseDocumentJson(parser, bytes);
-    if (!root.ok()) return root.error;
-    const auto decoded = decode(*root.value);
-    if (!decoded.ok()) return decoded.error;
-    const auto shape = validate(*decoded.value, source);
-    if (!shape.ok()) return shape.error;
-    engine = build(*decoded.value, *shape.value);
+    if (!root.ok()) return root.error();
+    const auto decoded = decode(*root);
+    if (!decoded.ok()) return decoded.error();
+    const auto shape = validate(*decoded, source);
+    if (!shape.ok()) return shape.error();
+    engine = build(*decoded, *shape);
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ constexpr int64_t smallestSide = 5;
 constexpr int64_t largestSide = 512;
 
 LifeError refusal(std::string_view rule, const char* reason) {
-    return {"Pattern", 1, "Rule " + std::string(rule) + reason};
+    return LifeError::pattern("Rule " + std::string(rule) + reason);
 }
 
 // A set of neighbour counts as a bit mask, or none when a character is not a digit 0–8

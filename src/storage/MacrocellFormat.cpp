@@ -27,7 +27,8 @@ struct Node {
 };
 
 LifeError lineError(const std::string& what, int64_t line) {
-    return error("The Macrocell pattern " + what + " on line " + std::to_string(line) + ".");
+    return LifeError::pattern("The Macrocell pattern " + what + " on line " + std::to_string(line) +
+                              ".");
 }
 
 std::optional<uint64_t> leafCells(std::string_view line) {
@@ -102,7 +103,8 @@ LifeResult<PatternFile> readMacrocell(std::string_view text) {
     using Result = LifeResult<PatternFile>;
     if (text.size() > patternByteLimit) return Result::failure(tooLarge());
     if (!takeLine(text).starts_with("[M2]")) {
-        return Result::failure(error("The Macrocell pattern does not start with “[M2]”."));
+        return Result::failure(
+            LifeError::pattern("The Macrocell pattern does not start with “[M2]”."));
     }
     PatternFile pattern;
     std::vector<Node> nodes(1, Node{0, 0, {}, 0});  // node 0: empty
@@ -113,8 +115,8 @@ LifeResult<PatternFile> readMacrocell(std::string_view text) {
             const std::string_view value = trimmed(line.substr(std::min<size_t>(2, line.size())));
             if (line.starts_with("#R")) {
                 auto rule = parseRule(value);
-                if (!rule.ok()) return Result::failure(rule.error);
-                pattern.rule = *rule.value;
+                if (!rule.ok()) return Result::failure(rule.error());
+                pattern.rule = *rule;
             } else if (line.starts_with("#N")) {
                 pattern.name = value;
             } else if (line.starts_with("#C") || line.starts_with("#O")) {

@@ -60,7 +60,7 @@ LifeResult<LifeEngine> boardOfPattern(const PatternFile& pattern, const std::str
     if (rule.finite) {
         if (pattern.width > rule.cols || pattern.height > rule.rows) {
             return LifeResult<LifeEngine>::failure(
-                pattern_text::error("The pattern is larger than the board its rule gives."));
+                LifeError::pattern("The pattern is larger than the board its rule gives."));
         }
         engine.borders = true;
         engine.wrap = rule.wrap;

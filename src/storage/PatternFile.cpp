@@ -85,11 +85,12 @@ std::string oneLine(std::string_view text) {
 }
 
 LifeError tooManyCells() {
-    return error("The pattern has more than 4,194,304 live cells, more than Diveved reads.");
+    return LifeError::pattern(
+        "The pattern has more than 4,194,304 live cells, more than Diveved reads.");
 }
 
 LifeError tooLarge() {
-    return error("The pattern is larger than 64 MB, more than Diveved reads.");
+    return LifeError::pattern("The pattern is larger than 64 MB, more than Diveved reads.");
 }
 
 std::pair<int64_t, int64_t> normalize(std::vector<Cell>& cells) {
@@ -138,7 +139,7 @@ LifeResult<PatternFile> readPattern(std::string_view text) {
         case FileFormat::json:
             break;
     }
-    return LifeResult<PatternFile>::failure({"Pattern", patternNotRecognised, notAPatternText});
+    return LifeResult<PatternFile>::failure(LifeError::patternNotRecognised(notAPatternText));
 }
 
 LifeResult<PatternFile> readPastedPattern(std::string_view text) {
@@ -159,7 +160,7 @@ LifeResult<std::string> writePattern(const PatternFile& pattern, FileFormat form
         case FileFormat::plaintext:
             if (pattern.height > 0 &&
                 pattern.width + 1 > int64_t(patternByteLimit) / pattern.height) {
-                return Result::failure(error(plaintextTooLargeText));
+                return Result::failure(LifeError::pattern(plaintextTooLargeText));
             }
             return Result::success(writePlaintext(pattern));
         case FileFormat::macrocell:

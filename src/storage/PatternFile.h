@@ -15,9 +15,6 @@
 #include "LifeError.h"
 #include "LifeRule.h"
 
-// The error code of text that is in no pattern format; code 1 refuses a pattern.
-inline constexpr int patternNotRecognised = 2;
-
 // The most live cells a pattern file may hold, and the largest text a reader takes.
 inline constexpr int64_t patternCellBudget = int64_t(1) << 22;  // 4,194,304
 inline constexpr size_t patternByteLimit = size_t(64) << 20;    // 64 MiB

@@ -30,10 +30,6 @@ inline std::string_view takeLine(std::string_view& text) {
     return line;
 }
 
-inline LifeError error(std::string description) {
-    return {"Pattern", 1, std::move(description)};
-}
-
 // Whether the line is an RLE header ("x = 3, y = 4..."), and whether the text has one.
 bool isRleHeader(std::string_view line);
 bool hasRleHeader(std::string_view text);

@@ -28,9 +28,9 @@ LifeResult<PatternFile> readPlaintext(std::string_view text) {
         for (size_t x = 0; x < row.size(); ++x) {
             if (row[x] == '.') continue;
             if (row[x] != 'O' && row[x] != '*') {
-                return Result::failure(error("The plaintext pattern has an unexpected character “" +
-                                             std::string(1, row[x]) + "” on line " +
-                                             std::to_string(lineNumber) + "."));
+                return Result::failure(LifeError::pattern(
+                    "The plaintext pattern has an unexpected character “" + std::string(1, row[x]) +
+                    "” on line " + std::to_string(lineNumber) + "."));
             }
             if (int64_t(pattern.cells.size()) >= patternCellBudget) {
                 return Result::failure(tooManyCells());

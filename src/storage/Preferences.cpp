@@ -7,23 +7,30 @@
 
 #include "JsonReader.h"
 
-using simdjson::dom::element_type;
-
-std::optional<Preferences> parsePreferences(QByteArrayView bytes) {
+LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
+    using Result = LifeResult<Preferences>;
     simdjson::dom::parser parser;
+    const auto root = parseJson(parser, {bytes.data(), size_t(bytes.size())});
+    if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::object object;
-    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object)) return {};
+    if (root->get_object().get(object)) {
+        return Result::failure(typeMismatch("an object", "the preferences", *root));
+    }
     Preferences preferences;
     for (auto [key, value] : object) {
         if (key == "theme") {
             std::string_view theme;
-            if (value.get_string().get(theme)) return {};
+            if (value.get_string().get(theme)) {
+                return Result::failure(typeMismatch("a string", quoted(key), value));
+            }
             preferences.theme = QString::fromUtf8(theme.data(), qsizetype(theme.size()));
         } else if (key == "tour_seen") {
-            if (value.get_bool().get(preferences.tour_seen)) return {};
+            if (value.get_bool().get(preferences.tour_seen)) {
+                return Result::failure(typeMismatch("a Boolean", quoted(key), value));
+            }
         }
     }
-    return preferences;
+    return Result::success(preferences);
 }
 
 QByteArray preferencesJson(const Preferences& preferences) {

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
+
+#include "LifeError.h"
 
 struct Preferences {
     QString theme = QStringLiteral("Dark");
@@ -16,7 +17,7 @@ struct Preferences {
 
 // Decodes a preferences file. Absent members take their defaults; a member of the
 // wrong type, or anything but a JSON object, makes the whole file unusable.
-std::optional<Preferences> parsePreferences(QByteArrayView bytes);
+[[nodiscard]] LifeResult<Preferences> parsePreferences(QByteArrayView bytes);
 
 // The compact JSON object with "theme" and then "tour_seen".
 QByteArray preferencesJson(const Preferences& preferences);

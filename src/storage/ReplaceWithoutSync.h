@@ -13,4 +13,5 @@
 
 // Replaces the file at `path` with `bytes` as replaceFile() does, without waiting for
 // the disk.
-std::optional<LifeError> replaceFileWithoutSync(const QString& path, const QByteArray& bytes);
+[[nodiscard]] std::optional<LifeError> replaceFileWithoutSync(const QString& path,
+                                                              const QByteArray& bytes);

@@ -37,8 +37,8 @@ std::optional<int64_t> sizeField(std::string_view& line, char name) {
 
 LifeResult<Header> parseHeader(std::string_view line) {
     const auto bad = [] {
-        return LifeResult<Header>::failure(
-            error("The RLE header is not of the form “x = width, y = height, rule = rule”."));
+        return LifeResult<Header>::failure(LifeError::pattern(
+            "The RLE header is not of the form “x = width, y = height, rule = rule”."));
     };
     Header header;
     const auto width = sizeField(line, 'x');
@@ -48,7 +48,8 @@ LifeResult<Header> parseHeader(std::string_view line) {
     const auto height = sizeField(line, 'y');
     if (!height) return bad();
     if (*width < 0 || *height < 0) {
-        return LifeResult<Header>::failure(error("The RLE header gives a negative size."));
+        return LifeResult<Header>::failure(
+            LifeError::pattern("The RLE header gives a negative size."));
     }
     header.width = *width;
     header.height = *height;
@@ -82,8 +83,8 @@ void readCommentLine(std::string_view line, PatternFile& pattern,
 }
 
 LifeError unexpected(char c, int64_t line) {
-    return error("The RLE pattern has an unexpected character “" + std::string(1, c) +
-                 "” on line " + std::to_string(line) + ".");
+    return LifeError::pattern("The RLE pattern has an unexpected character “" + std::string(1, c) +
+                              "” on line " + std::to_string(line) + ".");
 }
 
 // Reads the runs up to "!" into the pattern's cells.
@@ -99,12 +100,13 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
         lineStart = c == '\n';
         if (c >= '0' && c <= '9') {
             if (spaceAfterCount) {
-                return error("The RLE pattern has a count split by a space or line break on line " +
-                             std::to_string(lineNumber) + ".");
+                return LifeError::pattern(
+                    "The RLE pattern has a count split by a space or line break on line " +
+                    std::to_string(lineNumber) + ".");
             }
             count = count * 10 + (c - '0');
             if (count >= countLimit)
-                return error("The RLE pattern has a run of 2^31 or more cells.");
+                return LifeError::pattern("The RLE pattern has a run of 2^31 or more cells.");
             counting = true;
             continue;
         }
@@ -116,7 +118,8 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
         const bool hadCount = counting;
         spaceAfterCount = false;
         const int64_t run = counting ? count : 1;
-        if (counting && count == 0) return error("The RLE pattern has a run of zero cells.");
+        if (counting && count == 0)
+            return LifeError::pattern("The RLE pattern has a run of zero cells.");
         count = 0;
         counting = false;
         switch (c) {
@@ -136,7 +139,7 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
                 x = 0;
                 break;
             case '!':
-                if (hadCount) return error("The RLE pattern ends inside a run.");
+                if (hadCount) return LifeError::pattern("The RLE pattern ends inside a run.");
                 pattern.width = width;
                 pattern.height = pattern.cells.empty() ? 0 : pattern.cells.back().y + 1;
                 return std::nullopt;
@@ -144,8 +147,8 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
                 return unexpected(c, lineNumber);
         }
     }
-    if (counting) return error("The RLE pattern ends inside a run.");
-    return error("The RLE pattern ends before its closing “!”.");
+    if (counting) return LifeError::pattern("The RLE pattern ends inside a run.");
+    return LifeError::pattern("The RLE pattern ends before its closing “!”.");
 }
 
 }  // namespace
@@ -170,12 +173,12 @@ LifeResult<PatternFile> readRle(std::string_view text) {
         } else if (hasHeader && !trimmed(line).empty()) {
             const auto parsed = parseHeader(line);
             if (parsed.ok()) {
-                header = *parsed.value;
+                header = *parsed;
                 rest = after;
                 ++lineNumber;
                 break;
             }
-            if (isRleHeader(line)) return Result::failure(parsed.error);
+            if (isRleHeader(line)) return Result::failure(parsed.error());
         }
         rest = after;
         ++lineNumber;
@@ -183,15 +186,15 @@ LifeResult<PatternFile> readRle(std::string_view text) {
     const auto rule = header && header->rule ? header->rule : oldRule;
     if (rule) {
         auto parsed = parseRule(*rule);
-        if (!parsed.ok()) return Result::failure(parsed.error);
-        pattern.rule = *parsed.value;
+        if (!parsed.ok()) return Result::failure(parsed.error());
+        pattern.rule = *parsed;
     }
     if (const auto failure = readBody(rest, lineNumber + 1, pattern)) {
         return Result::failure(*failure);
     }
     if (header) {
         if (pattern.width > header->width || pattern.height > header->height) {
-            return Result::failure(error(
+            return Result::failure(LifeError::pattern(
                 "The RLE pattern's cells reach beyond the size its header "
                 "gives (x = " +
                 std::to_string(header->width) + ", y = " + std::to_string(header->height) + ")."));

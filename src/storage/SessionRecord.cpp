@@ -8,16 +8,22 @@
 #include "FilePath.h"
 #include "JsonReader.h"
 
-std::optional<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
+LifeResult<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
+    using Result = LifeResult<SessionRecord>;
     simdjson::dom::parser parser;
+    const auto root = parseJson(parser, {bytes.data(), size_t(bytes.size())});
+    if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::object object;
-    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object))
-        return {};
+    if (root->get_object().get(object)) {
+        return Result::failure(typeMismatch("an object", "the session record", *root));
+    }
     SessionRecord record;
     std::string_view file, fileBytes;
     for (auto [key, value] : object) {
         std::string_view text;
-        if (value.get_string().get(text)) return {};
+        if (value.get_string().get(text)) {
+            return Result::failure(typeMismatch("a string", quoted(key), value));
+        }
         if (key == "saved") record.saved = std::string(text);
         if (key == "file") file = text;
         if (key == "file_bytes") fileBytes = text;
@@ -25,7 +31,7 @@ std::optional<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
     record.file = fileBytes.empty()
                       ? QString::fromUtf8(file.data(), qsizetype(file.size()))
                       : decodePath(QByteArray::fromHex(QByteArrayView(fileBytes).toByteArray()));
-    return record;
+    return Result::success(std::move(record));
 }
 
 QByteArray sessionRecordJson(const SessionRecord& record) {

@@ -5,8 +5,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
 #include <string>
+
+#include "LifeError.h"
 
 struct SessionRecord {
     std::string saved;  // the saved fingerprint (a JSON document as text), may be empty
@@ -16,7 +17,7 @@ struct SessionRecord {
 };
 
 // A JSON object whose members are all strings; a missing member reads as empty.
-std::optional<SessionRecord> parseSessionRecord(QByteArrayView bytes);
+[[nodiscard]] LifeResult<SessionRecord> parseSessionRecord(QByteArrayView bytes);
 // The compact JSON object {"saved": ..., "file": ...}. JSON text is Unicode, so a file
 // path that is not UTF-8 is written with U+FFFD in "file" and, to keep it exact, its
 // bytes in hexadecimal in "file_bytes", which reading then prefers.

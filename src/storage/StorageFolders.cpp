@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ApplicationIdentity.h"
 #include "FilePath.h"
 
 namespace {
@@ -25,7 +26,7 @@ QString homeFolder() {
 }
 
 QString dataHome() {
-    const QString xdg = environmentPath("XDG_DATA_HOME").value_or(QString());
+    QString xdg = environmentPath("XDG_DATA_HOME").value_or(QString());
     // Relative values are to be ignored, as the base-directory rules say.
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
     return homeFolder() + "/.local/share";

@@ -9,9 +9,6 @@
 
 #include "BundleInfo.h"
 
-// The identifier naming the application's data folder, desktop entry and icon.
-inline constexpr char applicationId[] = "org.diveved.Diveved";
-
 // LIFE_SESSION_DIR, else LifeQASessionDirectory, else $XDG_DATA_HOME (an absolute
 // path, else ~/.local/share) followed by the application id.
 QString sessionFolder(const BundleInfo& info);

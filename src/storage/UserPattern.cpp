@@ -6,54 +6,80 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "PatternRows.h"
 #include "JsonReader.h"
+#include "PatternRows.h"
 
 namespace {
 
 constexpr size_t patternFileLimit = 512;  // rows, and entries per row
 
-std::optional<UserPattern> userPattern(simdjson::dom::element element) {
-    UserPattern pattern;
+LifeResult<UserPattern> userPattern(simdjson::dom::element element, size_t index) {
+    using Result = LifeResult<UserPattern>;
+    const std::string what = "pattern " + std::to_string(index + 1);
+    simdjson::dom::object object;
+    if (element.get_object().get(object)) {
+        return Result::failure(typeMismatch("an object", what, element));
+    }
     std::string_view name;
+    if (object["name"].get_string().get(name)) {
+        return Result::failure(LifeError::json(what + " has no string " + quoted("name") + "."));
+    }
     simdjson::dom::array rows;
-    if (element["name"].get_string().get(name) || element["rows"].get_array().get(rows)) return {};
-    pattern.name = std::string(name);
+    if (object["rows"].get_array().get(rows)) {
+        return Result::failure(LifeError::json(what + " has no array " + quoted("rows") + "."));
+    }
+    UserPattern pattern{std::string(name), {}};
     for (auto row : rows) {
         std::string_view text;
-        if (row.get_string().get(text)) return {};
+        if (row.get_string().get(text)) {
+            return Result::failure(typeMismatch("a string", what + "'s rows", row));
+        }
         pattern.rows.emplace_back(text);
     }
-    return pattern;
+    return Result::success(std::move(pattern));
 }
 
-// One grid row of a pattern file as pattern rows text, or none when it is not an
+// One grid row of a pattern file as pattern rows text, or the reason when it is not an
 // array of at most 512 entries that are each the integer 0 or 1.
-std::optional<std::string> gridRow(simdjson::dom::element element) {
+LifeResult<std::string> gridRow(simdjson::dom::element element, size_t index) {
+    using Result = LifeResult<std::string>;
+    const std::string what = "grid row " + std::to_string(index + 1);
     simdjson::dom::array entries;
-    if (element.get_array().get(entries) || entries.size() > patternFileLimit) return {};
+    if (element.get_array().get(entries)) {
+        return Result::failure(typeMismatch("an array", what, element));
+    }
+    if (entries.size() > patternFileLimit) {
+        return Result::failure(LifeError::json(what + " has more than 512 entries."));
+    }
     std::string row;
     for (auto entry : entries) {
         int64_t value = 0;
-        if (entry.get_int64().get(value) || (value != 0 && value != 1)) return {};
+        if (entry.get_int64().get(value) || (value != 0 && value != 1)) {
+            return Result::failure(LifeError::json(what + " has an entry other than 0 or 1."));
+        }
         row += value == 1 ? 'O' : '.';
     }
-    return row;
+    return Result::success(std::move(row));
 }
 
 }  // namespace
 
-std::optional<std::vector<UserPattern>> parseUserPatterns(QByteArrayView bytes) {
+LifeResult<std::vector<UserPattern>> parseUserPatterns(QByteArrayView bytes) {
+    using Result = LifeResult<std::vector<UserPattern>>;
     simdjson::dom::parser parser;
+    const auto root = parseJson(parser, {bytes.data(), size_t(bytes.size())});
+    if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::array array;
-    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_array().get(array)) return {};
+    if (root->get_array().get(array)) {
+        return Result::failure(typeMismatch("an array", "the pattern list", *root));
+    }
     std::vector<UserPattern> patterns;
     for (auto element : array) {
-        auto pattern = userPattern(element);
-        if (!pattern) return {};
+        auto pattern = userPattern(element, patterns.size());
+        if (!pattern.ok()) return Result::failure(pattern.error());
         patterns.push_back(std::move(*pattern));
     }
-    return patterns;
+    return Result::success(std::move(patterns));
 }
 
 QByteArray userPatternsJson(const std::vector<UserPattern>& patterns) {
@@ -66,21 +92,34 @@ QByteArray userPatternsJson(const std::vector<UserPattern>& patterns) {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-std::optional<UserPattern> parsePatternFile(QByteArrayView bytes) {
+LifeResult<UserPattern> parsePatternFile(QByteArrayView bytes) {
+    using Result = LifeResult<UserPattern>;
     simdjson::dom::parser parser;
+    const auto root = parseJson(parser, {bytes.data(), size_t(bytes.size())});
+    if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::object object;
-    if (parseBytes(parser, {bytes.data(), size_t(bytes.size())}).get_object().get(object)) return {};
+    if (root->get_object().get(object)) {
+        return Result::failure(typeMismatch("an object", "the pattern file", *root));
+    }
     std::string_view name;
+    if (object["name"].get_string().get(name)) {
+        return Result::failure(LifeError::json("The pattern file has no string \"name\"."));
+    }
     simdjson::dom::array grid;
-    if (object["name"].get_string().get(name) || object["grid"].get_array().get(grid)) return {};
-    if (grid.size() < 1 || grid.size() > patternFileLimit) return {};
+    if (object["grid"].get_array().get(grid)) {
+        return Result::failure(LifeError::json("The pattern file has no array \"grid\"."));
+    }
+    if (grid.size() < 1 || grid.size() > patternFileLimit) {
+        return Result::failure(
+            LifeError::json("The pattern file's grid has no rows or more than 512."));
+    }
     UserPattern pattern{std::string(name), {}};
     for (auto element : grid) {
-        auto row = gridRow(element);
-        if (!row) return {};
+        auto row = gridRow(element, pattern.rows.size());
+        if (!row.ok()) return Result::failure(row.error());
         pattern.rows.push_back(std::move(*row));
     }
-    return pattern;
+    return Result::success(std::move(pattern));
 }
 
 QByteArray patternFileJson(const UserPattern& pattern) {

@@ -5,9 +5,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "LifeError.h"
 
 struct UserPattern {
     std::string name;               // UTF-8; unique within the store's list
@@ -17,11 +18,11 @@ struct UserPattern {
 };
 
 // The list file: a JSON array of {"name", "rows"} objects. Anything else is refused.
-std::optional<std::vector<UserPattern>> parseUserPatterns(QByteArrayView bytes);
+[[nodiscard]] LifeResult<std::vector<UserPattern>> parseUserPatterns(QByteArrayView bytes);
 QByteArray userPatternsJson(const std::vector<UserPattern>& patterns);
 
 // A pattern file: an object with a string "name" and a "grid" of 1 to 512 rows of at
 // most 512 entries, each 0 or 1. Other members are ignored.
-std::optional<UserPattern> parsePatternFile(QByteArrayView bytes);
+[[nodiscard]] LifeResult<UserPattern> parsePatternFile(QByteArrayView bytes);
 // The pattern file object: "name", "type", "version", "rows", "cols" and "grid".
 QByteArray patternFileJson(const UserPattern& pattern);

@@ -34,8 +34,10 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = look_.fill;
-    if (isDown()) fill = fill.alpha() == 0 ? QColor(look_.outline.red(), look_.outline.green(), look_.outline.blue(), 40)
-                                           : fill.darker(115);
+    if (isDown())
+        fill = fill.alpha() == 0
+                   ? QColor(look_.outline.red(), look_.outline.green(), look_.outline.blue(), 40)
+                   : fill.darker(115);
     painter.setPen(look_.outline.alpha() == 0 ? QPen(Qt::NoPen) : QPen(look_.outline, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(frame, corner_, corner_);
@@ -55,5 +57,6 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
         x += iconSize().width() + iconGap;
     }
     painter.setPen(look_.text);
-    painter.drawText(QRect(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(QRect(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     text());
 }

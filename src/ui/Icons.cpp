@@ -5,15 +5,22 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ApplicationIdentity.h"
+
 namespace {
 
 const char* themeName(Symbol symbol) {
     switch (symbol) {
-    case Symbol::shuffle: return "media-playlist-shuffle";
-    case Symbol::minus: return "list-remove";
-    case Symbol::plus: return "list-add";
-    case Symbol::play: return "media-playback-start";
-    case Symbol::pause: return "media-playback-pause";
+        case Symbol::shuffle:
+            return "media-playlist-shuffle";
+        case Symbol::minus:
+            return "list-remove";
+        case Symbol::plus:
+            return "list-add";
+        case Symbol::play:
+            return "media-playback-start";
+        case Symbol::pause:
+            return "media-playback-pause";
     }
     return "";
 }
@@ -23,49 +30,49 @@ const char* themeName(Symbol symbol) {
 void drawSymbol(QPainter& painter, Symbol symbol, const QColor& color) {
     QPen stroke(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     switch (symbol) {
-    case Symbol::minus:
-        painter.setPen(stroke);
-        painter.drawLine(QPointF(3.5, 8), QPointF(12.5, 8));
-        break;
-    case Symbol::plus:
-        painter.setPen(stroke);
-        painter.drawLine(QPointF(3.5, 8), QPointF(12.5, 8));
-        painter.drawLine(QPointF(8, 3.5), QPointF(8, 12.5));
-        break;
-    case Symbol::play: {
-        QPainterPath triangle;
-        triangle.moveTo(4, 2.5);
-        triangle.lineTo(13.5, 8);
-        triangle.lineTo(4, 13.5);
-        triangle.closeSubpath();
-        painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(color);
-        painter.drawPath(triangle);
-        break;
-    }
-    case Symbol::pause:
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawRoundedRect(QRectF(3.5, 2.5, 3.2, 11), 1, 1);
-        painter.drawRoundedRect(QRectF(9.3, 2.5, 3.2, 11), 1, 1);
-        break;
-    case Symbol::shuffle: {
-        // Two lanes that cross, each ending in an arrowhead on the right.
-        painter.setPen(stroke);
-        QPainterPath lanes;
-        lanes.moveTo(2, 4.5);
-        lanes.cubicTo(7, 4.5, 8, 11.5, 13, 11.5);
-        lanes.moveTo(2, 11.5);
-        lanes.cubicTo(7, 11.5, 8, 4.5, 13, 4.5);
-        lanes.moveTo(11, 2.5);
-        lanes.lineTo(13.2, 4.5);
-        lanes.lineTo(11, 6.5);
-        lanes.moveTo(11, 9.5);
-        lanes.lineTo(13.2, 11.5);
-        lanes.lineTo(11, 13.5);
-        painter.drawPath(lanes);
-        break;
-    }
+        case Symbol::minus:
+            painter.setPen(stroke);
+            painter.drawLine(QPointF(3.5, 8), QPointF(12.5, 8));
+            break;
+        case Symbol::plus:
+            painter.setPen(stroke);
+            painter.drawLine(QPointF(3.5, 8), QPointF(12.5, 8));
+            painter.drawLine(QPointF(8, 3.5), QPointF(8, 12.5));
+            break;
+        case Symbol::play: {
+            QPainterPath triangle;
+            triangle.moveTo(4, 2.5);
+            triangle.lineTo(13.5, 8);
+            triangle.lineTo(4, 13.5);
+            triangle.closeSubpath();
+            painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(color);
+            painter.drawPath(triangle);
+            break;
+        }
+        case Symbol::pause:
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawRoundedRect(QRectF(3.5, 2.5, 3.2, 11), 1, 1);
+            painter.drawRoundedRect(QRectF(9.3, 2.5, 3.2, 11), 1, 1);
+            break;
+        case Symbol::shuffle: {
+            // Two lanes that cross, each ending in an arrowhead on the right.
+            painter.setPen(stroke);
+            QPainterPath lanes;
+            lanes.moveTo(2, 4.5);
+            lanes.cubicTo(7, 4.5, 8, 11.5, 13, 11.5);
+            lanes.moveTo(2, 11.5);
+            lanes.cubicTo(7, 11.5, 8, 4.5, 13, 4.5);
+            lanes.moveTo(11, 2.5);
+            lanes.lineTo(13.2, 4.5);
+            lanes.lineTo(11, 6.5);
+            lanes.moveTo(11, 9.5);
+            lanes.lineTo(13.2, 11.5);
+            lanes.lineTo(11, 13.5);
+            painter.drawPath(lanes);
+            break;
+        }
     }
 }
 
@@ -79,7 +86,8 @@ public:
         const double side = std::min(rect.width(), rect.height());
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
+        painter->translate(rect.x() + (rect.width() - side) / 2,
+                           rect.y() + (rect.height() - side) / 2);
         painter->scale(side / 16, side / 16);
         drawSymbol(*painter, symbol_, color);
         painter->restore();
@@ -89,7 +97,8 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
         QPixmap pixmap(size * scale);
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);
@@ -114,7 +123,9 @@ QIcon symbolIcon(Symbol symbol, const QColor& color) {
 QIcon applicationIcon() {
     QIcon icon;
     for (const int size : {64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/org.diveved.Diveved-%1.png").arg(size), QSize(size, size));
+        icon.addFile(
+            QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(applicationId)).arg(size),
+            QSize(size, size));
     }
     return icon;
 }

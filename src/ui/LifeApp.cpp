@@ -2,18 +2,19 @@
 
 #include <QApplication>
 #include <QSessionManager>
-#include <QStyleFactory>
 
+#include "ApplicationIdentity.h"
 #include "Icons.h"
 #include "LifeStore.h"
 #include "MainWindow.h"
 #include "RootView.h"
+#include "ThemeStyle.h"
 
 LifeApp::LifeApp() {
     QGuiApplication::setApplicationName(QStringLiteral("Diveved"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(applicationVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ThemeStyle::install();
     QGuiApplication::setWindowIcon(applicationIcon());
     store_ = std::make_unique<LifeStore>(&host_);
     window_ = std::make_unique<MainWindow>(*store_, host_);

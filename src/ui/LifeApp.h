@@ -17,8 +17,6 @@ class LifeApp : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* applicationId = "org.diveved.Diveved";
-
     // Sets up the running QApplication and builds the store and the window.
     LifeApp();
     ~LifeApp() override;

@@ -276,10 +276,12 @@ void MainArea::refresh() {
     const QLocale locale;
     setTextIfChanged(generation_, locale.toString(static_cast<qlonglong>(engine.generation)));
     setTextIfChanged(population_, locale.toString(static_cast<qlonglong>(engine.population())));
-    setTextIfChanged(size_, engine.borders ? QString::fromUtf8(canvasSize).arg(engine.cols).arg(engine.rows)
-                                           : QString::fromUtf8(infiniteCanvas));
+    setTextIfChanged(size_, engine.borders
+                                ? QString::fromUtf8(canvasSize).arg(engine.cols).arg(engine.rows)
+                                : QString::fromUtf8(infiniteCanvas));
     runDot_->setFill(store_.running ? mint : QColor(Qt::gray));
-    setTextIfChanged(runState_, store_.running ? QString::fromUtf8(runningText) : QString::fromUtf8(pausedText));
+    setTextIfChanged(
+        runState_, store_.running ? QString::fromUtf8(runningText) : QString::fromUtf8(pausedText));
 
     graph_->setSeries(engine.populationSeries(), palette);
 

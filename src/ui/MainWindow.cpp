@@ -6,8 +6,8 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QWindow>
-#include <memory>
 
+#include "ApplicationIdentity.h"
 #include "CloseDelegate.h"
 #include "LifeCanvas.h"
 #include "LifeStore.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const defaultTitle = "Diveved v3.0";
+const QString defaultTitle = QStringLiteral("Diveved v") + QLatin1String(applicationVersion);
 
 // Adds an action calling `command` to `menu`, under every key in `shortcuts`; the
 // first is the one the menu shows.
@@ -55,7 +55,7 @@ QList<QKeySequence> fullScreenShortcuts() {
 
 MainWindow::MainWindow(LifeStore& store, QtHost& host)
     : store_(store), host_(host), canvas_(new LifeCanvas(store)) {
-    setWindowTitle(store.info().title.value_or(QString::fromLatin1(defaultTitle)));
+    setWindowTitle(store.info().title.value_or(defaultTitle));
     host_.setWindow(this);
     host_.setBoard(canvas_);
     setContentWidget(canvas_);
@@ -79,12 +79,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::setContentWidget(QWidget* content) {
-    std::unique_ptr<QWidget> previous(takeCentralWidget());
+    QWidget* previous = takeCentralWidget();
     setCentralWidget(content);
-    // The board view lives on inside the new content; anything else shown before goes.
-    if (previous.get() == canvas_) previous.release();
     // Moving the board into the new content took its focus away.
     canvas_->setFocus(Qt::OtherFocusReason);
+    // The board view lives on inside the new content; anything else shown before goes.
+    if (previous != canvas_) delete previous;
 }
 
 namespace {

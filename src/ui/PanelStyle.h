@@ -11,7 +11,8 @@ class QLabel;
 QFont panelFont(int pixelSize, QFont::Weight weight = QFont::Normal, double tracking = 0);
 
 // A label in the given font; `secondary` draws it in the softer secondary text colour.
-QLabel* panelLabel(const QString& text, const QFont& font, bool secondary = false, QWidget* parent = nullptr);
+QLabel* panelLabel(const QString& text, const QFont& font, bool secondary = false,
+                   QWidget* parent = nullptr);
 
 // Sets a label's text only when it differs: the panels re-read the store on every
 // change, many times a second while the simulation runs.

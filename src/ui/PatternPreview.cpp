@@ -12,10 +12,12 @@ PatternPreviewLayout PatternPreviewLayout::of(const std::vector<std::string>& ro
     const auto height = static_cast<double>(rows.size());
     const auto width = static_cast<double>(patternWidth(rows));
     // All rows empty: only the height limits the scale.
-    const double across = width > 0 ? area.width() / width : std::numeric_limits<double>::infinity();
+    const double across =
+        width > 0 ? area.width() / width : std::numeric_limits<double>::infinity();
     layout.pitch = std::min(across, area.height() / height);
     layout.side = std::max(layout.pitch - gap, smallestSide);
-    layout.origin = {(area.width() - width * layout.pitch) / 2, (area.height() - height * layout.pitch) / 2};
+    layout.origin = {(area.width() - width * layout.pitch) / 2,
+                     (area.height() - height * layout.pitch) / 2};
     for (size_t r = 0; r < rows.size(); ++r) {
         forEachCharacter(rows[r], [&](int64_t i, bool live) {
             if (!live) return;

@@ -42,8 +42,10 @@ void PatternRow::setLook(const Palette& palette, bool current) {
 }
 
 QSize PatternRow::sizeHint() const {
-    const int textHeight = QFontMetrics(nameFont()).height() + detailLines * QFontMetrics(detailFont()).height();
-    return {2 * margin + thumbnail.width() + textGap + 120, 2 * margin + std::max(thumbnail.height(), textHeight)};
+    const int textHeight =
+        QFontMetrics(nameFont()).height() + detailLines * QFontMetrics(detailFont()).height();
+    return {2 * margin + thumbnail.width() + textGap + 120,
+            2 * margin + std::max(thumbnail.height(), textHeight)};
 }
 
 void PatternRow::paintEvent(QPaintEvent*) {
@@ -60,21 +62,23 @@ void PatternRow::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner - 1, corner - 1);
     }
 
-    const QRectF preview(margin, (height() - thumbnail.height()) / 2.0, thumbnail.width(), thumbnail.height());
+    const QRectF preview(margin, (height() - thumbnail.height()) / 2.0, thumbnail.width(),
+                         thumbnail.height());
     drawPatternPreview(painter, preview, pattern_.rows, alive);
 
     const int textLeft = margin + thumbnail.width() + textGap;
     const int textWidth = width() - textLeft - margin;
     const QFontMetrics nameMetrics(nameFont());
     const QFontMetrics detailMetrics(detailFont());
-    const QRect detail = detailMetrics.boundingRect(QRect(0, 0, textWidth, detailLines * detailMetrics.height()),
-                                                    Qt::TextWordWrap, subtitle_);
+    const QRect detail = detailMetrics.boundingRect(
+        QRect(0, 0, textWidth, detailLines * detailMetrics.height()), Qt::TextWordWrap, subtitle_);
     const int detailHeight = std::min(detail.height(), detailLines * detailMetrics.height());
     const int textTop = (height() - nameMetrics.height() - detailHeight) / 2;
     painter.setPen(text);
     painter.setFont(nameFont());
-    painter.drawText(QRect(textLeft, textTop, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     nameMetrics.elidedText(QString::fromStdString(pattern_.name), Qt::ElideRight, textWidth));
+    painter.drawText(
+        QRect(textLeft, textTop, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        nameMetrics.elidedText(QString::fromStdString(pattern_.name), Qt::ElideRight, textWidth));
     painter.setPen(palette().color(secondaryTextRole));
     painter.setFont(detailFont());
     painter.drawText(QRect(textLeft, textTop + nameMetrics.height(), textWidth, detailHeight),

@@ -29,10 +29,12 @@ QFont titleFont() {
 // Gives the chart its accessibility value; the chart has no children to expose.
 class PopulationGraphAccessible : public QAccessibleWidget {
 public:
-    explicit PopulationGraphAccessible(PopulationGraph* graph) : QAccessibleWidget(graph, QAccessible::Chart) {}
+    explicit PopulationGraphAccessible(PopulationGraph* graph)
+        : QAccessibleWidget(graph, QAccessible::Chart) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return populationSummary(static_cast<PopulationGraph*>(widget())->values());
+        if (kind == QAccessible::Value)
+            return populationSummary(static_cast<PopulationGraph*>(widget())->values());
         return QAccessibleWidget::text(kind);
     }
 };
@@ -59,8 +61,9 @@ QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area) {
     const double usableHeight = std::max(area.height() - 2 * populationPlotInset, 0.0);
     const auto lastIndex = static_cast<double>(std::max<size_t>(series.size() - 1, 1));
     const auto point = [&](size_t i) {
-        return QPointF(populationPlotInset + usableWidth * static_cast<double>(i) / lastIndex,
-                       populationPlotInset + usableHeight * (1 - static_cast<double>(series[i]) / top));
+        return QPointF(
+            populationPlotInset + usableWidth * static_cast<double>(i) / lastIndex,
+            populationPlotInset + usableHeight * (1 - static_cast<double>(series[i]) / top));
     };
 
     // A full record has several entries to each pixel, and stroking them all with round
@@ -73,14 +76,15 @@ QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area) {
         for (size_t i = 0; i < series.size(); ++i) points.append(point(i));
         return points;
     }
-    points.reserve(static_cast<qsizetype>(2 * columns + 2));
+    points.reserve(static_cast<qsizetype>(columns) * 2 + 2);
     points.append(point(0));
     const size_t inner = series.size() - 2;  // the entries between the first and the last
     size_t begin = 1;
     for (size_t column = 1; column <= columns; ++column) {
         const size_t end = 1 + inner * column / columns;
-        const auto [low, high] = std::minmax_element(series.begin() + static_cast<std::ptrdiff_t>(begin),
-                                                     series.begin() + static_cast<std::ptrdiff_t>(end));
+        const auto [low, high] =
+            std::minmax_element(series.begin() + static_cast<std::ptrdiff_t>(begin),
+                                series.begin() + static_cast<std::ptrdiff_t>(end));
         const auto first = static_cast<size_t>(std::min(low, high) - series.begin());
         const auto second = static_cast<size_t>(std::max(low, high) - series.begin());
         points.append(point(first));

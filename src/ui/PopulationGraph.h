@@ -1,6 +1,7 @@
-// The small chart of live cells per generation in the side panel. It draws whatever
-// series and palette it was last given (the engine's population series, at most 2,048
-// entries); the plot geometry is a pure function so it is tested without painting.
+// The small chart of live cells per generation, which MainArea holds between the
+// statistics row and the board. It draws whatever series and palette it was last given
+// (the engine's population series, at most 2,048 entries); the plot geometry is a pure
+// function so it is tested without painting.
 #pragma once
 
 #include <QPolygonF>

@@ -39,7 +39,7 @@ QWidget* scrolling(SidePanel* side) {
 RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent)
     : QWidget(parent), store_(store), delegate_(delegate) {
     // One style everywhere, so that the theme's palette looks the same on every desktop.
-    if (!qobject_cast<ThemeStyle*>(QApplication::style())) QApplication::setStyle(new ThemeStyle);
+    ThemeStyle::install();
     applyTheme();
 
     auto* row = new QHBoxLayout(this);

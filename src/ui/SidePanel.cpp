@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 
+#include "ApplicationIdentity.h"
 #include "BoardKeys.h"
 #include "Icons.h"
 #include "LifeStore.h"
@@ -30,7 +31,6 @@ constexpr double randomBoxTint = 0.05;
 constexpr int iconSize = 40;
 
 constexpr auto appName = "Diveved";
-constexpr auto appVersion = "v3.0";
 constexpr auto libraryHeading = "PATTERN LIBRARY";
 constexpr auto savedSubtitle = "Saved";
 constexpr auto savedCategory = "Saved";
@@ -96,7 +96,8 @@ QWidget* SidePanel::buildTitle() {
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
     names->addWidget(panelLabel(appName, panelFont(14, QFont::Bold)));
-    names->addWidget(panelLabel(appVersion, panelFont(10), true));
+    names->addWidget(
+        panelLabel(QStringLiteral("v") + QLatin1String(applicationVersion), panelFont(10), true));
     row->addLayout(names);
     row->addStretch();
     return title;

@@ -1,5 +1,6 @@
 #include "ThemeStyle.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -29,6 +30,10 @@ ThemeStyle::Colors ThemeStyle::colorsFor(const Palette& palette) {
     const QColor panel = themeColor(palette.panel);
     return {muted, mix(panel, muted, 0.45), themeColor(palette.alive),
             themeColor(palette.background), themeColor(palette.background)};
+}
+
+void ThemeStyle::install() {
+    if (!qobject_cast<ThemeStyle*>(QApplication::style())) QApplication::setStyle(new ThemeStyle);
 }
 
 ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}

@@ -1,8 +1,8 @@
 // The application's widget style: Fusion, with the buttons and check boxes drawn so that
 // their borders and state marks stand out in every theme. Fusion derives its outlines
 // from the window colour, which leaves them nearly invisible on a dark background, and
-// shows a checked button only a few shades darker. Installed once by the main view,
-// which sets its colours on every theme change; owned by the application.
+// shows a checked button only a few shades darker. The main view sets its colours on
+// every theme change; owned by the application.
 #pragma once
 
 #include <QColor>
@@ -25,6 +25,9 @@ public:
     };
 
     static Colors colorsFor(const Palette& palette);
+    // Makes a ThemeStyle the application's style, unless one is already: the one place
+    // that sets the style, before any window is built and again by the main view.
+    static void install();
 
     ThemeStyle();
 

@@ -7,7 +7,9 @@ void TourAnchors::mark(QWidget* control, TourArea area) {
 QList<QRectF> TourAnchors::rects(TourArea area, const QWidget* target) const {
     QList<QRectF> result;
     for (const QPointer<QWidget>& control : areas_.value(area)) {
-        if (!control || control->window() != target->window() || !control->isVisibleTo(target->window())) continue;
+        if (!control || control->window() != target->window() ||
+            !control->isVisibleTo(target->window()))
+            continue;
         // Through the window: the target is usually a sibling layer, not an ancestor.
         const QWidget* window = target->window();
         const QPoint topLeft = target->mapFrom(window, control->mapTo(window, QPoint(0, 0)));

@@ -20,8 +20,8 @@ QPainterPath spotlightPath(const QRectF& window, const QList<QRectF>& controls) 
     QPainterPath holes;
     for (const QRectF& control : controls) {
         QPainterPath hole;
-        hole.addRoundedRect(control.adjusted(-holeGrowth, -holeGrowth, holeGrowth, holeGrowth), holeCorner,
-                            holeCorner);
+        hole.addRoundedRect(control.adjusted(-holeGrowth, -holeGrowth, holeGrowth, holeGrowth),
+                            holeCorner, holeCorner);
         holes = holes.united(hole);
     }
     QPainterPath path;
@@ -54,12 +54,14 @@ void TourSpotlight::paintEvent(QPaintEvent*) {
     const QList<QRectF> controls = anchors_.rects(*area, this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(spotlightPath(QRectF(rect()), controls), QColor::fromRgbF(0, 0, 0, dimOpacity));
+    painter.fillPath(spotlightPath(QRectF(rect()), controls),
+                     QColor::fromRgbF(0, 0, 0, dimOpacity));
 
     painter.setPen(QPen(themeColor(store_.palette.alive), outlineWidth));
     painter.setBrush(Qt::NoBrush);
     for (const QRectF& control : controls) {
-        painter.drawRoundedRect(control.adjusted(-outlineGrowth, -outlineGrowth, outlineGrowth, outlineGrowth),
-                                outlineCorner, outlineCorner);
+        painter.drawRoundedRect(
+            control.adjusted(-outlineGrowth, -outlineGrowth, outlineGrowth, outlineGrowth),
+            outlineCorner, outlineCorner);
     }
 }

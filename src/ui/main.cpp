@@ -1,9 +1,17 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
+#include "ApplicationIdentity.h"
 #include "LifeApp.h"
 #include "LifeStore.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before Qt starts, so that it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("diveved %s\n", applicationVersion);
+        return 0;
+    }
     QApplication application(argc, argv);
     LifeApp app;
     QObject::connect(

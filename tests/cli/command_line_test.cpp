@@ -63,7 +63,7 @@ TEST_F(CommandLineTest, RunStepsReportsAndWritesTheResult) {
     for (int i = 0; i < 5; ++i) expected.step(false);
     const auto written = readWholeFile(QString::fromStdString(path("out/after.life.json")));
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.value->toStdString(), document(expected));
+    EXPECT_EQ(written->toStdString(), document(expected));
 }
 
 TEST_F(CommandLineTest, RunWithoutGenerationsToStepKeepsTheBoard) {
@@ -192,6 +192,7 @@ TEST_F(CommandLineTest, UsageErrorsPrintUsageAndExitWith64) {
         {"convert", file},
         {"convert", file, file, file},
         {"convert", file, "--out"},
+        {"--version", file},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -222,9 +223,8 @@ TEST_F(CommandLineTest, RunAndInfoReadEveryPatternFormat) {
         EXPECT_TRUE(run.out.starts_with("generation 4 population 5 ")) << run.out;
         const auto written = readWholeFile(QString::fromStdString(out));
         ASSERT_TRUE(written.ok());
-        EXPECT_TRUE(
-            written.value->toStdString().ends_with("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"))
-            << written.value->toStdString();
+        EXPECT_TRUE(written->toStdString().ends_with("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"))
+            << written->toStdString();
     }
 }
 
@@ -232,17 +232,17 @@ TEST_F(CommandLineTest, ConvertWritesTheFormatOfTheExtension) {
     const std::string file = save("blinker.life.json", blinker());
     ASSERT_EQ(runCli({"convert", file, path("blinker.rle")}).status, 0);
     const auto rle = readWholeFile(QString::fromStdString(path("blinker.rle")));
-    EXPECT_EQ(rle.value->toStdString(), "#N Default\nx = 7, y = 6, rule = B3/S23:T7,6\n3$2b3o!\n");
+    EXPECT_EQ(rle->toStdString(), "#N Default\nx = 7, y = 6, rule = B3/S23:T7,6\n3$2b3o!\n");
 
     ASSERT_EQ(runCli({"convert", path("blinker.rle"), path("blinker.cells")}).status, 0);
     const auto cells = readWholeFile(QString::fromStdString(path("blinker.cells")));
-    EXPECT_EQ(cells.value->toStdString(), "!Name: Default\n.\n.\n.\n..OOO\n");
+    EXPECT_EQ(cells->toStdString(), "!Name: Default\n.\n.\n.\n..OOO\n");
 
     ASSERT_EQ(runCli({"convert", path("blinker.rle"), path("back.json")}).status, 0);
     const auto back = readWholeFile(QString::fromStdString(path("back.json")));
     LifeEngine expected = blinker();
     expected.history.clear();
-    EXPECT_EQ(back.value->toStdString(), document(expected));
+    EXPECT_EQ(back->toStdString(), document(expected));
 }
 
 TEST_F(CommandLineTest, ConvertReportsRefusedPatternsAndWritesNothing) {

@@ -25,7 +25,8 @@ inline CellHashSet referenceNext(const LifeEngine& engine, const CellHashSet& li
             for (int64_t dx = -1; dx <= 1; ++dx) {
                 if (dx == 0 && dy == 0) continue;
                 Cell t;
-                if (__builtin_add_overflow(c.x, dx, &t.x) || __builtin_add_overflow(c.y, dy, &t.y)) continue;
+                if (__builtin_add_overflow(c.x, dx, &t.x) || __builtin_add_overflow(c.y, dy, &t.y))
+                    continue;
                 if (engine.borders) {
                     if (engine.wrap) {
                         t.x = (t.x + engine.cols) % engine.cols;
@@ -44,9 +45,11 @@ inline CellHashSet referenceNext(const LifeEngine& engine, const CellHashSet& li
     }
     CellHashSet next;
     for (const auto& [cell, n] : counts) {
-        const bool survives = live.contains(cell) && engine.survivalMin <= n && n <= engine.survivalMax;
+        const bool survives =
+            live.contains(cell) && engine.survivalMin <= n && n <= engine.survivalMax;
         const bool born = !live.contains(cell) && n == engine.birthCount;
-        if ((survives || born) && (!engine.borders || engine.inGrid(cell.x, cell.y))) next.insert(cell);
+        if ((survives || born) && (!engine.borders || engine.inGrid(cell.x, cell.y)))
+            next.insert(cell);
     }
     return next;
 }

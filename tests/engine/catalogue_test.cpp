@@ -9,11 +9,21 @@ TEST(CatalogueTest, SixteenRectangularPatternsOfOnlyLiveAndDeadCells) {
         int live;
     };
     const Expected expected[] = {
-        {"Glider", 3, 3, 5},         {"Pulsar", 13, 13, 48},     {"Gosper gun", 36, 9, 36},
-        {"Lightweight spaceship", 5, 4, 9}, {"R-pentomino", 3, 3, 5}, {"Acorn", 7, 3, 7},
-        {"Pentadecathlon", 10, 3, 12}, {"Blinker", 3, 1, 3},     {"Block", 2, 2, 4},
-        {"Beehive", 4, 3, 6},        {"Tub", 3, 3, 4},           {"Seed", 3, 3, 5},
-        {"Cross", 3, 3, 5},          {"Single Cell", 1, 1, 1},   {"Spaceship Seed", 4, 4, 7},
+        {"Glider", 3, 3, 5},
+        {"Pulsar", 13, 13, 48},
+        {"Gosper gun", 36, 9, 36},
+        {"Lightweight spaceship", 5, 4, 9},
+        {"R-pentomino", 3, 3, 5},
+        {"Acorn", 7, 3, 7},
+        {"Pentadecathlon", 10, 3, 12},
+        {"Blinker", 3, 1, 3},
+        {"Block", 2, 2, 4},
+        {"Beehive", 4, 3, 6},
+        {"Tub", 3, 3, 4},
+        {"Seed", 3, 3, 5},
+        {"Cross", 3, 3, 5},
+        {"Single Cell", 1, 1, 1},
+        {"Spaceship Seed", 4, 4, 7},
         {"Hollow Ring", 4, 4, 8},
     };
     ASSERT_EQ(patterns().size(), 16u);

@@ -54,10 +54,11 @@ void expectStepMatchesReference(LifeEngine& engine) {
 
 TEST(StepTest, MatchesReferenceOnRandomBoardsForEveryRule) {
     const Board boards[] = {
-        {1, 1, true, true},   {1, 7, true, true},    {7, 1, true, false}, {2, 2, true, true},
-        {2, 2, true, false},  {5, 5, true, true},    {5, 5, true, false}, {65, 3, true, true},
-        {160, 100, true, true}, {160, 100, true, false}, {512, 512, true, true},
-        {160, 100, false, true}, {5, 5, false, false}, {64, 64, false, true}, {130, 70, false, true},
+        {1, 1, true, true},      {1, 7, true, true},     {7, 1, true, false},
+        {2, 2, true, true},      {2, 2, true, false},    {5, 5, true, true},
+        {5, 5, true, false},     {65, 3, true, true},    {160, 100, true, true},
+        {160, 100, true, false}, {512, 512, true, true}, {160, 100, false, true},
+        {5, 5, false, false},    {64, 64, false, true},  {130, 70, false, true},
     };
     std::mt19937_64 random(12345);
     for (const Board& board : boards) {
@@ -65,13 +66,15 @@ TEST(StepTest, MatchesReferenceOnRandomBoardsForEveryRule) {
         for (int64_t smin = 0; smin <= 8; smin += large ? 5 : 2) {
             for (int64_t smax = smin; smax <= 8; smax += large ? 6 : 3) {
                 for (int64_t birth = board.borders ? 0 : 1; birth <= 8; birth += large ? 6 : 3) {
-                    SCOPED_TRACE(testing::Message() << board.cols << "x" << board.rows << " borders "
-                                                    << board.borders << " wrap " << board.wrap << " S"
-                                                    << smin << ".." << smax << " B" << birth);
+                    SCOPED_TRACE(testing::Message()
+                                 << board.cols << "x" << board.rows << " borders " << board.borders
+                                 << " wrap " << board.wrap << " S" << smin << ".." << smax << " B"
+                                 << birth);
                     LifeEngine engine = makeEngine(board);
                     engine.configureRules(smin, smax, birth);
                     scatter(engine, random, large ? 0.3 : 0.45);
-                    for (int generation = 0; generation < (board.cols > 200 ? 2 : 4); ++generation) {
+                    for (int generation = 0; generation < (board.cols > 200 ? 2 : 4);
+                         ++generation) {
                         expectStepMatchesReference(engine);
                         if (testing::Test::HasFatalFailure()) return;
                     }
@@ -83,7 +86,8 @@ TEST(StepTest, MatchesReferenceOnRandomBoardsForEveryRule) {
 
 TEST(StepTest, ClassicRuleMatchesReferenceOverManyGenerations) {
     std::mt19937_64 random(7);
-    for (const Board& board : {Board{160, 100, false, true}, Board{97, 61, true, true}, Board{97, 61, true, false}}) {
+    for (const Board& board :
+         {Board{160, 100, false, true}, Board{97, 61, true, true}, Board{97, 61, true, false}}) {
         LifeEngine engine = makeEngine(board);
         scatter(engine, random, 0.35);
         for (int generation = 0; generation < 60; ++generation) {
@@ -97,8 +101,9 @@ TEST(StepTest, CellsAtTheEdgeOfThePlaneLoseNeighboursBeyondIt) {
     constexpr int64_t max = std::numeric_limits<int64_t>::max();
     constexpr int64_t min = std::numeric_limits<int64_t>::min();
     LifeEngine engine;
-    for (const Cell& c : {Cell{max, max}, Cell{max - 1, max}, Cell{max, max - 1}, Cell{min, min},
-                          Cell{min + 1, min}, Cell{min, min + 1}, Cell{max, 0}, Cell{max, 1}, Cell{max, 2}}) {
+    for (const Cell& c :
+         {Cell{max, max}, Cell{max - 1, max}, Cell{max, max - 1}, Cell{min, min},
+          Cell{min + 1, min}, Cell{min, min + 1}, Cell{max, 0}, Cell{max, 1}, Cell{max, 2}}) {
         engine.set(c.x, c.y, true);
     }
     for (int generation = 0; generation < 3; ++generation) expectStepMatchesReference(engine);
@@ -111,7 +116,8 @@ TEST(StepTest, GliderCrossesGridEdgeOnInfiniteCanvas) {
     for (int i = 0; i < 40; ++i) engine.step();
     EXPECT_EQ(engine.population(), 5);
     EXPECT_EQ(engine.outside.size(), 5);
-    for (const Cell& c : {Cell{168, 59}, Cell{169, 60}, Cell{167, 61}, Cell{168, 61}, Cell{169, 61}}) {
+    for (const Cell& c :
+         {Cell{168, 59}, Cell{169, 60}, Cell{167, 61}, Cell{168, 61}, Cell{169, 61}}) {
         EXPECT_TRUE(engine.alive(c.x, c.y)) << c.x << "," << c.y;
     }
 }
@@ -164,7 +170,8 @@ TEST(StepTest, BirthAtZeroFillsThenLeavesCorners) {
     EXPECT_EQ(engine.population(), 25);
     engine.step();
     EXPECT_EQ(engine.population(), 4);
-    for (const Cell& c : {Cell{0, 0}, Cell{4, 0}, Cell{0, 4}, Cell{4, 4}}) EXPECT_TRUE(engine.alive(c.x, c.y));
+    for (const Cell& c : {Cell{0, 0}, Cell{4, 0}, Cell{0, 4}, Cell{4, 4}})
+        EXPECT_TRUE(engine.alive(c.x, c.y));
 }
 
 TEST(StepTest, EquilibriumMeansTheLiveSetDidNotChange) {
@@ -172,8 +179,8 @@ TEST(StepTest, EquilibriumMeansTheLiveSetDidNotChange) {
         const char* pattern;
         bool equilibrium;
     };
-    for (const Case& c : {Case{"Block", true}, Case{"Beehive", true}, Case{"Tub", true}, Case{"Blinker", false},
-                          Case{"Glider", false}}) {
+    for (const Case& c : {Case{"Block", true}, Case{"Beehive", true}, Case{"Tub", true},
+                          Case{"Blinker", false}, Case{"Glider", false}}) {
         SCOPED_TRACE(c.pattern);
         LifeEngine engine;
         for (const auto& p : patterns()) {
@@ -221,7 +228,8 @@ TEST(StepTest, RememberedRegionsStayExactAcrossEditsUndoCopiesAndRuleChanges) {
     LifeEngine engine = makeEngine({160, 100, false, true});
     scatter(engine, random, 0.3);
     const auto run = [&](LifeEngine& e, int generations) {
-        for (int i = 0; i < generations && !testing::Test::HasFatalFailure(); ++i) expectStepMatchesReference(e);
+        for (int i = 0; i < generations && !testing::Test::HasFatalFailure(); ++i)
+            expectStepMatchesReference(e);
     };
     run(engine, 30);
     engine.set(40, 40, !engine.alive(40, 40));  // an edit in the middle of a settled region

@@ -99,10 +99,10 @@ TEST_P(DocumentRefusalTest, RefusesAndLeavesTheEngineAsItWas) {
     const LifeEngine before = engine;
     const auto error = load(engine, c.text);
     ASSERT_NE(error, std::nullopt) << c.text.substr(0, 200);
-    EXPECT_EQ(error->domain, c.domain);
-    EXPECT_EQ(error->code, c.code);
-    EXPECT_FALSE(error->description.empty());
-    EXPECT_NE(error->description.find(c.mentions), std::string::npos) << error->description;
+    EXPECT_EQ(error->domain(), c.domain);
+    EXPECT_EQ(error->code(), c.code);
+    EXPECT_FALSE(error->description().empty());
+    EXPECT_NE(error->description().find(c.mentions), std::string::npos) << error->description();
     EXPECT_TRUE(engine == before);
 }
 
@@ -223,7 +223,7 @@ class DocumentAcceptanceTest : public ::testing::TestWithParam<Acceptance> {};
 TEST_P(DocumentAcceptanceTest, Loads) {
     LifeEngine engine = busyEngine();
     const auto error = load(engine, GetParam().text);
-    ASSERT_EQ(error, std::nullopt) << error->description;
+    ASSERT_EQ(error, std::nullopt) << error->description();
     EXPECT_TRUE(engine.history.empty());
     EXPECT_TRUE(engine.redos.empty());
     EXPECT_TRUE(engine.selection().empty());

@@ -30,7 +30,7 @@ void expectRoundTrip(const LifeEngine& original) {
         const std::string written = document(original, order);
         LifeEngine loaded;
         const auto error = load(loaded, written);
-        ASSERT_EQ(error, std::nullopt) << error->description;
+        ASSERT_EQ(error, std::nullopt) << error->description();
         expectSameBoard(loaded, original);
         EXPECT_EQ(document(loaded, order), written);
     }
@@ -106,11 +106,11 @@ TEST(DocumentRoundTripTest, OwnDocumentsBeyondTheImportLimitsReadBack) {
         LifeEngine imported;
         const auto refusal = load(imported, written);
         ASSERT_NE(refusal, std::nullopt);
-        EXPECT_EQ(refusal->code, 3);
+        EXPECT_EQ(refusal->code(), 3);
 
         LifeEngine own;
         const auto error = load(own, written, DocumentSource::own);
-        ASSERT_EQ(error, std::nullopt) << error->description;
+        ASSERT_EQ(error, std::nullopt) << error->description();
         expectSameBoard(own, *engine);
         EXPECT_EQ(document(own), written);
     }

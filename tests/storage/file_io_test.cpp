@@ -65,14 +65,14 @@ TEST_F(FileIOTest, ReadsTheWholeFileUpToTheLimit) {
     put(path("ten"), bytes);
 
     const auto atLimit = readWholeFile(path("ten"), 10);
-    ASSERT_TRUE(atLimit.ok()) << atLimit.error.description;
-    EXPECT_EQ(*atLimit.value, bytes);
+    ASSERT_TRUE(atLimit.ok()) << atLimit.error().description();
+    EXPECT_EQ(*atLimit, bytes);
 
     const auto overLimit = readWholeFile(path("ten"), 9);
     ASSERT_FALSE(overLimit.ok());
-    EXPECT_EQ(overLimit.error.domain, "Life");
-    EXPECT_EQ(overLimit.error.code, 2);
-    EXPECT_FALSE(overLimit.error.description.empty());
+    EXPECT_EQ(overLimit.error().domain(), "Life");
+    EXPECT_EQ(overLimit.error().code(), 2);
+    EXPECT_FALSE(overLimit.error().description().empty());
 }
 
 TEST_F(FileIOTest, RefusesHugeFilesWithoutReadingThem) {
@@ -84,7 +84,7 @@ TEST_F(FileIOTest, RefusesHugeFilesWithoutReadingThem) {
 
     const auto result = readWholeFile(path("huge"));
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error.code, 2);
+    EXPECT_EQ(result.error().code(), 2);
 }
 
 TEST_F(FileIOTest, RefusesWhatIsNotARegularFileBeforeReadingIt) {
@@ -105,7 +105,8 @@ TEST_F(FileIOTest, RefusesWhatIsNotARegularFileBeforeReadingIt) {
         SCOPED_TRACE(file.toStdString());
         const auto result = readWholeFile(file, ownFileSizeLimit);
         ASSERT_FALSE(result.ok());
-        EXPECT_EQ(result.error.description, "This is not a regular file, so it cannot be opened.");
+        EXPECT_EQ(result.error().description(),
+                  "This is not a regular file, so it cannot be opened.");
     }
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
@@ -124,8 +125,8 @@ TEST_F(FileIOTest, ReadFailuresCarryTheSystemDescription) {
         SCOPED_TRACE(c.path.toStdString());
         const auto result = readWholeFile(c.path);
         ASSERT_FALSE(result.ok());
-        EXPECT_NE(result.error.description.find(c.description), std::string::npos)
-            << result.error.description;
+        EXPECT_NE(result.error().description().find(c.description), std::string::npos)
+            << result.error().description();
     }
 }
 
@@ -168,7 +169,8 @@ TEST_F(FileIOTest, WritesRefuseTargetsThatAreNotRegularFiles) {
             SCOPED_TRACE(std::string(writer.name) + " " + target.toStdString());
             const auto error = writer.write(target, "{}");
             ASSERT_NE(error, std::nullopt);
-            EXPECT_EQ(error->description, "This is not a regular file, so it cannot be replaced.");
+            EXPECT_EQ(error->description(),
+                      "This is not a regular file, so it cannot be replaced.");
         }
         EXPECT_TRUE(isFifo(path("fifo")));
         EXPECT_TRUE(QFileInfo(path("fifo link")).isSymLink());
@@ -235,7 +237,7 @@ TEST_F(FileIOTest, FailedWritesKeepTheOldFileAndLeaveNothingBehind) {
         SCOPED_TRACE(c.name);
         const auto error = writeFileAtomically(c.target, "new content");
         ASSERT_NE(error, std::nullopt);
-        EXPECT_FALSE(error->description.empty());
+        EXPECT_FALSE(error->description().empty());
     }
     EXPECT_EQ(contents(path("plain")), "plain file");
     EXPECT_EQ(entries(dir.path()), before);
@@ -263,7 +265,7 @@ TEST_F(FileIOTest, FullDiskKeepsTheOldFileByteIdentical) {
         // Part of the new content fits, so the disk fills in the middle of the write.
         const auto error = writer.write(target, QByteArray(40'000, 'n'));
         ASSERT_NE(error, std::nullopt);
-        EXPECT_EQ(error->description, "No space left on device");
+        EXPECT_EQ(error->description(), "No space left on device");
         EXPECT_EQ(contents(target), old);
         EXPECT_EQ(entries(disk), QStringList{"doc.json"});
     }
@@ -279,8 +281,8 @@ TEST_F(FileIOTest, NamesThatAreNotUtf8ReachTheirOwnFile) {
     ASSERT_EQ(writeFileAtomically(path, "content"), std::nullopt);
     EXPECT_EQ(::access(name.constData(), F_OK), 0) << "the file has the name's own bytes";
     const auto read = readWholeFile(path);
-    ASSERT_TRUE(read.ok()) << read.error.description;
-    EXPECT_EQ(*read.value, "content");
+    ASSERT_TRUE(read.ok()) << read.error().description();
+    EXPECT_EQ(*read, "content");
     ::unlink(name.constData());  // QTemporaryDir cannot name it
 }
 

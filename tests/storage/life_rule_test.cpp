@@ -29,9 +29,9 @@ TEST(LifeRule, ReadsTheNotationsOfTheFamily) {
     };
     for (const Accepted& c : cases) {
         const auto read = parseRule(c.text);
-        ASSERT_TRUE(read.ok()) << c.text << ": " << read.error.description;
-        EXPECT_EQ(*read.value, c.rule) << c.text;
-        EXPECT_EQ(ruleText(*read.value), c.written) << c.text;
+        ASSERT_TRUE(read.ok()) << c.text << ": " << read.error().description();
+        EXPECT_EQ(*read, c.rule) << c.text;
+        EXPECT_EQ(ruleText(*read), c.written) << c.text;
     }
 }
 
@@ -59,10 +59,10 @@ TEST(LifeRule, RefusesRulesOutsideTheFamilyByName) {
     for (const char* text : refused) {
         const auto read = parseRule(text);
         ASSERT_FALSE(read.ok()) << text;
-        EXPECT_TRUE(read.error.description.starts_with("Rule " + std::string(text) + " is not"))
-            << read.error.description;
+        EXPECT_TRUE(read.error().description().starts_with("Rule " + std::string(text) + " is not"))
+            << read.error().description();
     }
-    EXPECT_EQ(parseRule("B36/S23").error.description,
+    EXPECT_EQ(parseRule("B36/S23").error().description(),
               "Rule B36/S23 is not supported: Diveved runs rules that give birth at exactly one "
               "neighbour count and keep cells alive over one range of counts.");
 }

@@ -9,11 +9,11 @@ TEST(MacrocellFormat, ReadsLeavesAndNodes) {
     const auto read = readPattern(
         "[M2] (golly 4.2)\n#R B3/S23\n#N Glider\n#C far\n$$$$$$$..*$\n.*$..*$***$\n"
         "4 1 0 2 0\n");
-    ASSERT_TRUE(read.ok()) << read.error.description;
-    EXPECT_EQ(read.value->name, "Glider");
-    EXPECT_EQ(read.value->comments, std::vector<std::string>{"far"});
+    ASSERT_TRUE(read.ok()) << read.error().description();
+    EXPECT_EQ(read->name, "Glider");
+    EXPECT_EQ(read->comments, std::vector<std::string>{"far"});
     // The first leaf's cell at (2, 7) and the glider in the leaf below it.
-    EXPECT_EQ(picture(*read.value), "..O\n.O.\n..O\nOOO\n");
+    EXPECT_EQ(picture(*read), "..O\n.O.\n..O\nOOO\n");
 }
 
 TEST(MacrocellFormat, RefusesBrokenTrees) {
@@ -36,7 +36,7 @@ TEST(MacrocellFormat, RefusesBrokenTrees) {
     for (const auto& [text, message] : refusals) {
         const auto read = readMacrocell(text);
         ASSERT_FALSE(read.ok()) << text;
-        EXPECT_EQ(read.error.description, message);
+        EXPECT_EQ(read.error().description(), message);
     }
 }
 
@@ -52,7 +52,7 @@ TEST(MacrocellFormat, CountsCellsBeforeExpandingThem) {
     }
     const auto read = readMacrocell(text);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error.description,
+    EXPECT_EQ(read.error().description(),
               "The pattern has more than 4,194,304 live cells, more than Diveved reads.");
 }
 
@@ -72,8 +72,8 @@ TEST(MacrocellFormat, RoundTripsSparseAndSharedSquares) {
     pattern.height = 5 * 37 + 2;
     const std::string text = writeMacrocell(pattern);
     const auto back = readPattern(text);
-    ASSERT_TRUE(back.ok()) << back.error.description << "\n" << text;
-    EXPECT_EQ(*back.value, pattern);
+    ASSERT_TRUE(back.ok()) << back.error().description() << "\n" << text;
+    EXPECT_EQ(*back, pattern);
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ TEST(PatternBoard, CataloguePatternsRoundTripThroughEveryFormat) {
              {FileFormat::rle, FileFormat::plaintext, FileFormat::macrocell}) {
             const auto text = writePattern(pattern, format);
             ASSERT_TRUE(text.ok());
-            const auto back = readPattern(*text.value);
-            ASSERT_TRUE(back.ok()) << builtIn.name << ": " << back.error.description;
-            EXPECT_EQ(back.value->name, builtIn.name);
-            const auto rows = rowsOfPattern(*back.value, 512, 512);
+            const auto back = readPattern(*text);
+            ASSERT_TRUE(back.ok()) << builtIn.name << ": " << back.error().description();
+            EXPECT_EQ(back->name, builtIn.name);
+            const auto rows = rowsOfPattern(*back, 512, 512);
             ASSERT_TRUE(rows);
             EXPECT_EQ(trimmedRows(*rows), trimmedRows(builtIn.rows))
                 << builtIn.name << " as " << int(format) << "\n"
-                << *text.value;
+                << *text;
         }
     }
 }
@@ -47,11 +47,11 @@ TEST(PatternBoard, AFiniteBoardKeepsItsSizeAndCellPlaces) {
     engine.set(3, 2, true);
     const auto text = writePattern(patternOfBoard(engine), FileFormat::rle);
     ASSERT_TRUE(text.ok());
-    EXPECT_EQ(*text.value, "#N Corner\nx = 20, y = 10, rule = B2/S1234:P20,10\n2$3bo7$19bo!\n");
+    EXPECT_EQ(*text, "#N Corner\nx = 20, y = 10, rule = B2/S1234:P20,10\n2$3bo7$19bo!\n");
 
-    const auto board = boardOfPattern(*readPattern(*text.value).value, "file");
+    const auto board = boardOfPattern(*readPattern(*text), "file");
     ASSERT_TRUE(board.ok());
-    const LifeEngine& opened = *board.value;
+    const LifeEngine& opened = *board;
     EXPECT_TRUE(opened.borders);
     EXPECT_FALSE(opened.wrap);
     EXPECT_EQ(opened.cols, 20);
@@ -65,29 +65,29 @@ TEST(PatternBoard, AFiniteBoardKeepsItsSizeAndCellPlaces) {
 
 TEST(PatternBoard, AnInfinitePatternOpensAtTheOriginUnderTheFileName) {
     const auto read = readPattern("x = 3, y = 2, rule = B3/S23\n2bo$o!");
-    const auto board = boardOfPattern(*read.value, "from-file");
+    const auto board = boardOfPattern(*read, "from-file");
     ASSERT_TRUE(board.ok());
-    EXPECT_FALSE(board.value->borders);
-    EXPECT_EQ(board.value->name, "from-file");
+    EXPECT_FALSE(board->borders);
+    EXPECT_EQ(board->name, "from-file");
     CellSet expected;
     expected.insert({2, 0});
     expected.insert({0, 1});
-    EXPECT_EQ(board.value->live(), expected);
+    EXPECT_EQ(board->live(), expected);
 }
 
 TEST(PatternBoard, RefusesAPatternLargerThanItsOwnBoard) {
     const auto read = readPattern("x = 12, y = 1, rule = B3/S23:T10,10\n12o!");
     ASSERT_TRUE(read.ok());
-    const auto board = boardOfPattern(*read.value, "big");
+    const auto board = boardOfPattern(*read, "big");
     ASSERT_FALSE(board.ok());
-    EXPECT_EQ(board.error.description, "The pattern is larger than the board its rule gives.");
+    EXPECT_EQ(board.error().description(), "The pattern is larger than the board its rule gives.");
 }
 
 TEST(PatternBoard, RowsOnlyForPatternsWithinTheLimits) {
     const auto read = readPattern("x = 3, y = 2\n2bo$o!");
-    EXPECT_EQ(rowsOfPattern(*read.value, 3, 2), (std::vector<std::string>{"..O", "O.."}));
-    EXPECT_FALSE(rowsOfPattern(*read.value, 2, 2));
-    EXPECT_FALSE(rowsOfPattern(*read.value, 3, 1));
+    EXPECT_EQ(rowsOfPattern(*read, 3, 2), (std::vector<std::string>{"..O", "O.."}));
+    EXPECT_FALSE(rowsOfPattern(*read, 2, 2));
+    EXPECT_FALSE(rowsOfPattern(*read, 3, 1));
 }
 
 }  // namespace

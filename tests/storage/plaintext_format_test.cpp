@@ -8,17 +8,17 @@ namespace {
 TEST(PlaintextFormat, ReadsNamesCommentsAndRows) {
     const auto read = readPattern(
         "!Name: Glider\r\n!The smallest spaceship.\r\n!\r\n.O\r\n..*\r\nOOO.....\r\n\r\n");
-    ASSERT_TRUE(read.ok()) << read.error.description;
-    EXPECT_EQ(read.value->name, "Glider");
-    EXPECT_EQ(read.value->comments, (std::vector<std::string>{"The smallest spaceship.", ""}));
-    EXPECT_EQ(picture(*read.value), ".O.\n..O\nOOO\n");
-    EXPECT_EQ(ruleText(read.value->rule), "B3/S23");
+    ASSERT_TRUE(read.ok()) << read.error().description();
+    EXPECT_EQ(read->name, "Glider");
+    EXPECT_EQ(read->comments, (std::vector<std::string>{"The smallest spaceship.", ""}));
+    EXPECT_EQ(picture(*read), ".O.\n..O\nOOO\n");
+    EXPECT_EQ(ruleText(read->rule), "B3/S23");
 }
 
 TEST(PlaintextFormat, RefusesOtherCharacters) {
     const auto read = readPlaintext("!Name: x\n.O.\n.o.\n");
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error.description,
+    EXPECT_EQ(read.error().description(),
               "The plaintext pattern has an unexpected character “o” on line 3.");
 }
 
@@ -31,7 +31,7 @@ TEST(PlaintextFormat, WritesRowsUpToTheirLastLiveCell) {
     pattern.cells = {{1, 0}, {3, 2}};
     const std::string text = writePlaintext(pattern);
     EXPECT_EQ(text, "!Name: Two\n!made here\n.O\n.\n...O\n");
-    EXPECT_EQ(picture(*readPattern(text).value), ".O..\n....\n...O\n");
+    EXPECT_EQ(picture(*readPattern(text)), ".O..\n....\n...O\n");
 }
 
 TEST(PlaintextFormat, RefusesToWriteCellsFarApart) {

@@ -24,7 +24,11 @@ TEST(PreferencesTest, ReadsMembersWithDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        EXPECT_EQ(parsePreferences(QByteArray(c.json)), c.expected);
+        const auto read = parsePreferences(QByteArray(c.json));
+        EXPECT_EQ(read.ok() ? std::optional(*read) : std::nullopt, c.expected);
+        if (!read.ok()) {
+            EXPECT_FALSE(read.error().description().empty());
+        }
     }
 }
 

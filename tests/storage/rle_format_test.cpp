@@ -49,10 +49,10 @@ TEST(RleFormat, ReadsPatternsAsTheCommunityWritesThem) {
     };
     for (const Snippet& s : snippets) {
         const auto read = readPattern(s.text);
-        ASSERT_TRUE(read.ok()) << s.label << ": " << read.error.description;
-        EXPECT_EQ(picture(*read.value), s.picture) << s.label;
-        EXPECT_EQ(ruleText(read.value->rule), s.rule) << s.label;
-        EXPECT_EQ(read.value->name, s.name) << s.label;
+        ASSERT_TRUE(read.ok()) << s.label << ": " << read.error().description();
+        EXPECT_EQ(picture(*read), s.picture) << s.label;
+        EXPECT_EQ(ruleText(read->rule), s.rule) << s.label;
+        EXPECT_EQ(read->name, s.name) << s.label;
     }
 }
 
@@ -60,9 +60,9 @@ TEST(RleFormat, KeepsNameAndCommentsAndSkipsPositions) {
     const auto read = readRle(
         "#N Gosper glider gun\n#O Bill Gosper\n#C The first known gun.\n#c www\n#R -18 -4\n"
         "#P 3 4\n#CXRLE Pos=-18,-4 Gen=0\nx = 1, y = 1\no!");
-    ASSERT_TRUE(read.ok()) << read.error.description;
-    EXPECT_EQ(read.value->name, "Gosper glider gun");
-    EXPECT_EQ(read.value->comments,
+    ASSERT_TRUE(read.ok()) << read.error().description();
+    EXPECT_EQ(read->name, "Gosper glider gun");
+    EXPECT_EQ(read->comments,
               (std::vector<std::string>{"O Bill Gosper", "The first known gun.", "www"}));
 }
 
@@ -101,24 +101,25 @@ TEST(RleFormat, RefusesBadInputWithAClearError) {
     for (const Refusal& r : refusals) {
         const auto read = readPattern(r.text);
         ASSERT_FALSE(read.ok()) << r.label;
-        EXPECT_EQ(read.error.description, r.error) << r.label;
+        EXPECT_EQ(read.error().description(), r.error) << r.label;
     }
 }
 
 TEST(RleFormat, BoundsMemoryByTheCellBudgetNotByTheText) {
     const auto over = readRle("x = 3000000, y = 2\n2147483647b$2100000o$2100000o!");
     ASSERT_FALSE(over.ok());
-    EXPECT_EQ(over.error.description,
+    EXPECT_EQ(over.error().description(),
               "The pattern has more than 4,194,304 live cells, more than Diveved reads.");
 
     const auto sparse = readRle("x = 2147483647, y = 2147483647\n2147483646bo2147483645$o!");
-    ASSERT_TRUE(sparse.ok()) << sparse.error.description;
-    EXPECT_EQ(sparse.value->cells, (std::vector<Cell>{{2147483646, 0}, {0, 2147483645}}));
+    ASSERT_TRUE(sparse.ok()) << sparse.error().description();
+    EXPECT_EQ(sparse->cells, (std::vector<Cell>{{2147483646, 0}, {0, 2147483645}}));
 
     const std::string hundredMegabytes = "x = 1, y = 1\n" + std::string(100 << 20, 'b') + "o!";
     const auto huge = readPattern(hundredMegabytes);
     ASSERT_FALSE(huge.ok());
-    EXPECT_EQ(huge.error.description, "The pattern is larger than 64 MB, more than Diveved reads.");
+    EXPECT_EQ(huge.error().description(),
+              "The pattern is larger than 64 MB, more than Diveved reads.");
 }
 
 TEST(RleFormat, WritesShortLinesThatReadBackTheSame) {
@@ -140,9 +141,9 @@ TEST(RleFormat, WritesShortLinesThatReadBackTheSame) {
         EXPECT_LE(end - start, 70u) << text.substr(start, end - start);
     }
     const auto back = readRle(text);
-    ASSERT_TRUE(back.ok()) << back.error.description;
+    ASSERT_TRUE(back.ok()) << back.error().description();
     pattern.name = "Line break";
-    EXPECT_EQ(*back.value, pattern);
+    EXPECT_EQ(*back, pattern);
 }
 
 TEST(RleFormat, WritesRunsWithCounts) {

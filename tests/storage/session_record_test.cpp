@@ -22,7 +22,11 @@ TEST(SessionRecordTest, ReadsObjectsOfStringsOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        EXPECT_EQ(parseSessionRecord(QByteArray(c.json)), c.expected);
+        const auto read = parseSessionRecord(QByteArray(c.json));
+        EXPECT_EQ(read.ok() ? std::optional(*read) : std::nullopt, c.expected);
+        if (!read.ok()) {
+            EXPECT_FALSE(read.error().description().empty());
+        }
     }
 }
 

@@ -15,7 +15,9 @@ TEST(UserPatternTest, ListRoundTripsAndRefusesAnythingElse) {
          {R"([{"name":"A"}])", R"([{"name":"A","rows":"O"}])", R"([{"name":1,"rows":[]}])",
           R"([{"name":"A","rows":[1]}])", R"({"name":"A","rows":[]})", "[", ""}) {
         SCOPED_TRACE(json);
-        EXPECT_FALSE(parseUserPatterns(QByteArray(json)));
+        const auto read = parseUserPatterns(QByteArray(json));
+        ASSERT_FALSE(read.ok());
+        EXPECT_FALSE(read.error().description().empty());
     }
 }
 
@@ -70,6 +72,6 @@ TEST(UserPatternTest, PatternFileGridRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto pattern = parsePatternFile(QByteArray::fromStdString(c.json));
-        EXPECT_EQ(pattern ? std::optional<Rows>(pattern->rows) : std::nullopt, c.rows);
+        EXPECT_EQ(pattern.ok() ? std::optional<Rows>(pattern->rows) : std::nullopt, c.rows);
     }
 }

@@ -1,8 +1,7 @@
-#include "PatternPreview.h"
-
 #include <gtest/gtest.h>
 
 #include "LifePattern.h"
+#include "PatternPreview.h"
 
 namespace {
 
@@ -27,7 +26,8 @@ TEST(PatternPreviewLayoutTest, LiveCellsBecomeCentredSquares) {
         // Pitch 38 / 3 (three rows); the longest row, three wide, sets the horizontal centring.
         {"ragged rows are scaled by the longest",
          {"O", "", "..O"},
-         {{2, 0, 38.0 / 3 - 0.8, 38.0 / 3 - 0.8}, {2 + 2 * 38.0 / 3, 2 * 38.0 / 3, 38.0 / 3 - 0.8, 38.0 / 3 - 0.8}}},
+         {{2, 0, 38.0 / 3 - 0.8, 38.0 / 3 - 0.8},
+          {2 + 2 * 38.0 / 3, 2 * 38.0 / 3, 38.0 / 3 - 0.8, 38.0 / 3 - 0.8}}},
         {"dead characters of any kind stay empty", {"xO."}, {{14, 12, 13.2, 13.2}}},
         {"no rows draw nothing", {}, {}},
         {"empty rows draw nothing", {"", ""}, {}},

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Checks the sources against .clang-format and runs clang-tidy with the checks named in
+# .clang-tidy over src/. Fails on any finding. Needs the release build's
+# compile_commands.json (scripts/test.sh configures it first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+git ls-files -z --cached --others --exclude-standard -- \
+  'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' |
+  xargs -0 clang-format --dry-run -Werror
+
+database=build/release/compile_commands.json
+if [[ ! -f "$database" ]]; then
+  cmake --preset release >/dev/null
+fi
+# Only our own sources: the generated Qt ones (moc, resources) are not ours to tidy.
+run-clang-tidy -p build/release -j "${TIDY_JOBS:-2}" -quiet "$PWD/src/.*\.cpp$" >build/release/clang-tidy.log 2>&1 ||
+  { sed 's/\x1b\[[0-9;]*m//g' build/release/clang-tidy.log | grep -E "(warning|error):" | sort -u; exit 1; }
+echo "clang-format and clang-tidy: clean"

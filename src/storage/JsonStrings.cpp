@@ -1,0 +1,50 @@
+#include "JsonStrings.h"
+
+#include <simdjson.h>
+
+#include "JsonReader.h"
+
+LifeResult<std::vector<std::string>> stringArray(std::string_view json) {
+    using Result = LifeResult<std::vector<std::string>>;
+    simdjson::dom::parser parser;
+    const auto root = parseJson(parser, json);
+    if (!root.ok()) return Result::failure(root.error());
+    simdjson::dom::array array;
+    if (root->get_array().get(array)) {
+        return Result::failure(typeMismatch("an array", "the text", *root));
+    }
+    std::vector<std::string> strings;
+    for (auto element : array) {
+        std::string_view text;
+        if (element.get_string().get(text)) {
+            return Result::failure(typeMismatch("a string", "an entry", element));
+        }
+        strings.emplace_back(text);
+    }
+    return Result::success(std::move(strings));
+}
+
+LifeResult<std::vector<std::vector<std::string>>> stringRecords(
+    std::string_view json, std::initializer_list<std::string_view> keys) {
+    using Result = LifeResult<std::vector<std::vector<std::string>>>;
+    simdjson::dom::parser parser;
+    const auto root = parseJson(parser, json);
+    if (!root.ok()) return Result::failure(root.error());
+    simdjson::dom::array array;
+    if (root->get_array().get(array)) {
+        return Result::failure(typeMismatch("an array", "the text", *root));
+    }
+    std::vector<std::vector<std::string>> records;
+    for (auto element : array) {
+        std::vector<std::string>& record = records.emplace_back();
+        for (const std::string_view key : keys) {
+            std::string_view text;
+            if (element[key].get_string().get(text)) {
+                return Result::failure(
+                    LifeError::json("An entry has no string " + quoted(key) + "."));
+            }
+            record.emplace_back(text);
+        }
+    }
+    return Result::success(std::move(records));
+}

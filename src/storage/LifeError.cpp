@@ -1,0 +1,7 @@
+#include "LifeError.h"
+
+#include <system_error>
+
+LifeError LifeError::system(int errorNumber) {
+    return {"File", errorNumber, std::error_code(errorNumber, std::system_category()).message()};
+}
