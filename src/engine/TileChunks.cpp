@@ -38,6 +38,13 @@ TileChunks::TileChunks(const TileMap& tiles, const TileChunks& previous,
     fill(tiles, changed);
 }
 
+TileChunks TileChunks::whole(TileMap tiles) {
+    TileChunks result;
+    result.size_ = tiles.size();
+    result.chunks_.push_back(std::make_shared<TileMap>(std::move(tiles)));
+    return result;
+}
+
 void TileChunks::fill(const TileMap& tiles, const std::vector<bool>& changed) {
     std::vector<uint32_t> counts(chunks_.size(), 0);
     for (const auto& entry : tiles) {

@@ -20,6 +20,8 @@ public:
     // marked in `changed` are taken from `previous` as they are, so they must hold exactly
     // the tiles of `tiles` that fall in them.
     TileChunks(const TileMap& tiles, const TileChunks& previous, const std::vector<bool>& changed);
+    // The tiles as a single chunk, taken over without copying them.
+    static TileChunks whole(TileMap tiles);
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

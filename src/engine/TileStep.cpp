@@ -220,8 +220,11 @@ struct SteppedTiles {
     bool unchanged = true;  // every tile is as it was
     // Every tile with cells beyond the grid window is as it was, so those cells are.
     bool beyondUnchanged = true;
-    // For each chunk of the cells beyond the grid, whether a tile that falls in it changed.
+    // For each chunk of the cells beyond the grid, whether a tile that falls in it changed,
+    // and how many did; how many tiles with cells beyond the grid changed.
     std::vector<bool> changedChunks;
+    size_t changedChunkCount = 0;
+    size_t changedBeyond = 0;
 };
 
 // Whether every cell of the tile lies in a cols × rows grid window.
@@ -261,12 +264,27 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
         result.unchanged = result.unchanged && stepped.unchanged;
         if (!stepped.unchanged && !insideGrid(candidate.key, cols, rows)) {
             result.beyondUnchanged = false;
-            if (!outside.empty()) result.changedChunks[outside.chunkOf(candidate.key)] = true;
+            ++result.changedBeyond;
+            if (!outside.empty()) {
+                auto flag = result.changedChunks[outside.chunkOf(candidate.key)];
+                result.changedChunkCount += flag ? 0 : 1;
+                flag = true;
+            }
         }
         if (stepped.population == 0) next.removeLast();
         result.population += stepped.population;
     });
     return result;
+}
+// The tiles of the cells beyond the grid after a step (`next`), given those before it.
+// Sharing the chunks where nothing changed pays while few chunks change; where most
+// tiles change, taking the step's tiles over as one chunk spares copying them all. A
+// board whose tiles beyond the grid mostly settle is dealt into chunks again.
+TileChunks tilesBeyond(TileMap next, const TileChunks& before, const SteppedTiles& stepped) {
+    if (before.chunkCount() > 1 && stepped.changedChunkCount * 4 <= before.chunkCount())
+        return TileChunks(next, before, stepped.changedChunks);
+    if (stepped.changedBeyond * 16 < next.size()) return TileChunks(next);
+    return TileChunks::whole(std::move(next));
 }
 }  // namespace
 
@@ -332,7 +350,7 @@ void LifeEngine::stepInfinite() {
         const int64_t beyond = stepped.population - grid.count();
         cells = std::move(grid);
         if (!stepped.beyondUnchanged)
-            outside = CellSet(TileChunks(next, outside.tiles(), stepped.changedChunks), beyond);
+            outside = CellSet(tilesBeyond(std::move(next), outside.tiles(), stepped), beyond);
     }
     newMemo->grid = cells;
     newMemo->outside = outside;
