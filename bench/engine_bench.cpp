@@ -134,8 +134,13 @@ double historyBytes(const LifeEngine& engine) {
                 bytes += grid->words().size() * 8.0;
         }
         for (const CellSet* set : {&s.outside, &s.initialOutside}) {
-            if (!set->empty() && seen.insert(&set->tiles()).second) {
-                bytes += set->tiles().size() * (sizeof(Tile) + sizeof(TileKey) + 16.0);
+            if (set->empty() || !seen.insert(&set->tiles()).second) continue;
+            const TileChunks& tiles = set->tiles();
+            bytes += tiles.chunkCount() * 16.0;
+            for (size_t c = 0; c < tiles.chunkCount(); ++c) {
+                const TileMap* chunk = tiles.chunk(c);
+                if (chunk && seen.insert(chunk).second)
+                    bytes += chunk->size() * (sizeof(Tile) + sizeof(TileKey) + 16.0);
             }
         }
     }
@@ -153,14 +158,17 @@ double boardBytes(const LifeEngine& engine) {
 
 // Arguments: 0 a 512 × 512 torus at 25 %, 1 a soup on the plane thinned to 100,000
 // cells, 2 160,000 scattered blocks, 3 the same blocks with a Pulsar on the grid, which
-// never settles.
+// never settles, 4 the same with the Pulsar far beyond the grid among the blocks.
 void BM_HistoryMemory(benchmark::State& state) {
     LifeEngine engine = state.range(0) == 0   ? torus512()
                         : state.range(0) == 1 ? soupOnThePlane()
                                               : scatteredBlocks(160'000);
-    if (state.range(0) == 3) {
+    if (state.range(0) >= 3) {
+        const bool onGrid = state.range(0) == 3;
         for (const auto& p : patterns()) {
-            if (p.name == "Pulsar") engine.place(p.rows, engine.cols / 2, engine.rows / 2);
+            if (p.name == "Pulsar")
+                engine.place(p.rows, onGrid ? engine.cols / 2 : -500'000'000,
+                             onGrid ? engine.rows / 2 : 700'000'000);
         }
     }
     if (state.range(0) == 1) {
@@ -173,7 +181,7 @@ void BM_HistoryMemory(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(engine.history.size());
     state.counters["population"] = static_cast<double>(engine.population());
 }
-BENCHMARK(BM_HistoryMemory)->DenseRange(0, 3)->ArgName("board")->Iterations(1);
+BENCHMARK(BM_HistoryMemory)->DenseRange(0, 4)->ArgName("board")->Iterations(1);
 
 // The literal neighbour-count step on the same boards, for the ratios.
 void referenceSteps(benchmark::State& state, LifeEngine engine, double cellsPerGeneration) {

@@ -4,8 +4,8 @@
 #include <cassert>
 
 namespace {
-const TileMap& noTiles() {
-    static const TileMap empty;
+const TileChunks& noTiles() {
+    static const TileChunks empty;
     return empty;
 }
 
@@ -14,21 +14,24 @@ bool isEmpty(const Tile& tile) {
 }
 }  // namespace
 
-CellSet::CellSet(TileMap tiles, int64_t population) : count_(population) {
+CellSet::CellSet(const TileMap& tiles, int64_t population)
+    : CellSet(TileChunks(tiles), population) {}
+
+CellSet::CellSet(TileChunks tiles, int64_t population) : count_(population) {
     assert(std::none_of(tiles.begin(), tiles.end(),
                         [](const TileMap::Entry& entry) { return isEmpty(entry.second); }));
-    if (!tiles.empty()) tiles_ = std::make_shared<TileMap>(std::move(tiles));
+    if (!tiles.empty()) tiles_ = std::make_shared<TileChunks>(std::move(tiles));
 }
 
-const TileMap& CellSet::tiles() const {
+const TileChunks& CellSet::tiles() const {
     return tiles_ ? *tiles_ : noTiles();
 }
 
-TileMap& CellSet::mutableTiles() {
+TileChunks& CellSet::mutableTiles() {
     if (!tiles_) {
-        tiles_ = std::make_shared<TileMap>();
+        tiles_ = std::make_shared<TileChunks>();
     } else if (tiles_.use_count() > 1) {
-        tiles_ = std::make_shared<TileMap>(*tiles_);
+        tiles_ = std::make_shared<TileChunks>(*tiles_);
     }
     return *tiles_;
 }
@@ -48,10 +51,10 @@ bool CellSet::insert(const Cell& c) {
 
 bool CellSet::erase(const Cell& c) {
     if (!contains(c)) return false;
-    TileMap& tiles = mutableTiles();
-    const auto found = tiles.find(tileOf(c));
-    found->second[c.y & 63] &= ~(uint64_t{1} << (c.x & 63));
-    if (isEmpty(found->second)) tiles.erase(found);
+    TileChunks& tiles = mutableTiles();
+    Tile& tile = tiles[tileOf(c)];
+    tile[c.y & 63] &= ~(uint64_t{1} << (c.x & 63));
+    if (isEmpty(tile)) tiles.erase(tileOf(c));
     --count_;
     return true;
 }

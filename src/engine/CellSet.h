@@ -1,7 +1,7 @@
 // A sparse set of cells anywhere on the 64-bit plane, stored as 64 × 64 bit tiles
-// (TileKey.h) in a hash map, so that membership costs one lookup and neighbourhoods can
-// be computed 64 cells at a time. Copies share their tiles until one of them writes
-// (copy-on-write).
+// (TileKey.h) in hashed chunks, so that membership costs one lookup and neighbourhoods
+// can be computed 64 cells at a time. Copies share their tiles until one of them writes
+// (copy-on-write), the whole set and then each chunk (TileChunks.h).
 #pragma once
 
 #include <cstdint>
@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "Cell.h"
-#include "TileMap.h"
+#include "TileChunks.h"
 
 class CellSet {
 public:
     CellSet() = default;
     // Adopts a map of tiles, none of them all dead; `population` must be the bit count.
-    CellSet(TileMap tiles, int64_t population);
+    CellSet(const TileMap& tiles, int64_t population);
+    CellSet(TileChunks tiles, int64_t population);
 
     bool insert(const Cell& c);  // true when the cell was not there
     bool erase(const Cell& c);   // true when the cell was there
@@ -24,7 +25,7 @@ public:
     bool contains(const Cell& c) const;
     int64_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    const TileMap& tiles() const;
+    const TileChunks& tiles() const;
 
     // Calls f(cell) for every member, in no particular order.
     template <class F>
@@ -48,8 +49,8 @@ public:
     friend bool operator==(const CellSet& a, const CellSet& b);
 
 private:
-    TileMap& mutableTiles();
+    TileChunks& mutableTiles();
 
     int64_t count_ = 0;
-    std::shared_ptr<TileMap> tiles_;  // never holds an all-zero tile
+    std::shared_ptr<TileChunks> tiles_;  // never holds an all-zero tile
 };

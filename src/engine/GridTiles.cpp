@@ -24,9 +24,10 @@ void addGridToTiles(const BitGrid& grid, TileMap& tiles) {
 
 CellSet unionWithGrid(const BitGrid& grid, const CellSet& others) {
     if (grid.empty()) return others;
-    TileMap tiles = others.tiles();
+    TileMap tiles(others.tiles().size());
+    for (const auto& [key, tile] : others.tiles()) tiles.add(key) = tile;
     addGridToTiles(grid, tiles);
-    return CellSet(std::move(tiles), grid.count() + others.size());
+    return CellSet(tiles, grid.count() + others.size());
 }
 
 VECTOR_CLONES

@@ -91,7 +91,7 @@ private:
         return key.tx >= 0 && key.tx < gridColumns_ && key.ty >= 0 && key.ty < gridTileRows_;
     }
 
-    const TileMap& outside_;
+    const TileChunks& outside_;
     int64_t gridColumns_;
     int64_t gridTileRows_;
     TileMap ownGridTiles_;
@@ -220,6 +220,11 @@ struct SteppedTiles {
     bool unchanged = true;  // every tile is as it was
     // Every tile with cells beyond the grid window is as it was, so those cells are.
     bool beyondUnchanged = true;
+    // For each chunk of the cells beyond the grid, whether a tile that falls in it changed,
+    // and how many did; how many tiles with cells beyond the grid changed.
+    std::vector<bool> changedChunks;
+    size_t changedChunkCount = 0;
+    size_t changedBeyond = 0;
 };
 
 // Whether every cell of the tile lies in a cols × rows grid window.
@@ -228,14 +233,16 @@ bool insideGrid(const TileKey& key, int64_t cols, int64_t rows) {
 }
 
 // Steps every candidate tile into `next`. With the board one generation ago (`before`)
-// it also records the rows that differ from it.
+// it also records the rows that differ from it. `outside` holds the cells beyond the
+// grid, whose chunks are marked where they change.
 VECTOR_CLONES
 SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                        FlatTileIndex<bool>& reachedDead, const PlaneTiles* before,
                        const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule,
-                       int64_t cols, int64_t rows, TileMap& next,
+                       const TileChunks& outside, int64_t cols, int64_t rows, TileMap& next,
                        FlatTileIndex<uint64_t>* changed) {
     SteppedTiles result;
+    result.changedChunks.assign(outside.chunkCount(), false);
     const TileKernel& kernel = tileKernel();
     forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
@@ -255,12 +262,29 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                 changed->insert(candidate.key, rows);
         }
         result.unchanged = result.unchanged && stepped.unchanged;
-        if (!stepped.unchanged && !insideGrid(candidate.key, cols, rows))
+        if (!stepped.unchanged && !insideGrid(candidate.key, cols, rows)) {
             result.beyondUnchanged = false;
+            ++result.changedBeyond;
+            if (!outside.empty()) {
+                auto flag = result.changedChunks[outside.chunkOf(candidate.key)];
+                result.changedChunkCount += flag ? 0 : 1;
+                flag = true;
+            }
+        }
         if (stepped.population == 0) next.removeLast();
         result.population += stepped.population;
     });
     return result;
+}
+// The tiles of the cells beyond the grid after a step (`next`), given those before it.
+// Sharing the chunks where nothing changed pays while few chunks change; where most
+// tiles change, taking the step's tiles over as one chunk spares copying them all. A
+// board whose tiles beyond the grid mostly settle is dealt into chunks again.
+TileChunks tilesBeyond(TileMap next, const TileChunks& before, const SteppedTiles& stepped) {
+    if (before.chunkCount() > 1 && stepped.changedChunkCount * 4 <= before.chunkCount())
+        return TileChunks(next, before, stepped.changedChunks);
+    if (stepped.changedBeyond * 16 < next.size()) return TileChunks(next);
+    return TileChunks::whole(std::move(next));
 }
 }  // namespace
 
@@ -295,9 +319,10 @@ void LifeEngine::stepInfinite() {
     // Rows in which the new generation differs from generation t - 1, for the next step.
     std::optional<FlatTileIndex<uint64_t>> changed;
     if (track) changed.emplace(plane.size() + before->size());
-    const SteppedTiles stepped = stepPlane(plane, *layout, reachedDead, before ? &*before : nullptr,
-                                           rowsKnown ? &*memo->changedRows : nullptr, rule, cols,
-                                           rows, next, changed ? &*changed : nullptr);
+    const SteppedTiles stepped =
+        stepPlane(plane, *layout, reachedDead, before ? &*before : nullptr,
+                  rowsKnown ? &*memo->changedRows : nullptr, rule, outside.tiles(), cols, rows,
+                  next, changed ? &*changed : nullptr);
     if (changed) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
         before->forEach([&](const TileKey& key, const Tile& old) {
@@ -318,12 +343,14 @@ void LifeEngine::stepInfinite() {
     newMemo->previousGrid = cells;
     newMemo->previousOutside = outside;
     // What did not change keeps its storage, which the history entries share: the whole
-    // board, or the cells beyond the grid window while only the window changes.
+    // board, the cells beyond the grid window while only the window changes, and else
+    // each chunk of those cells where no tile changed.
     if (!equilibrium) {
         BitGrid grid = takeGridFromTiles(cols, rows, next);
         const int64_t beyond = stepped.population - grid.count();
         cells = std::move(grid);
-        if (!stepped.beyondUnchanged) outside = CellSet(std::move(next), beyond);
+        if (!stepped.beyondUnchanged)
+            outside = CellSet(tilesBeyond(std::move(next), outside.tiles(), stepped), beyond);
     }
     newMemo->grid = cells;
     newMemo->outside = outside;

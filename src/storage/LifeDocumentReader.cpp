@@ -72,7 +72,7 @@ public:
         BitGrid grid = takeGridFromTiles(shape.width, shape.height, tiles);
         if (shape.borders) return {std::move(grid), CellSet()};
         const int64_t beyond = count_ - grid.count();
-        return {std::move(grid), CellSet(std::move(tiles), beyond)};
+        return {std::move(grid), CellSet(tiles, beyond)};
     }
 
 private:

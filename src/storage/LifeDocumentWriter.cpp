@@ -77,13 +77,13 @@ Window windowOf(const LifeEngine& engine, const Bounds& live, const Bounds& init
             spanX < portableLimit && spanY < portableLimit};
 }
 
-uint64_t tileRow(const TileMap& tiles, int64_t tx, int64_t y) {
+uint64_t tileRow(const TileChunks& tiles, int64_t tx, int64_t y) {
     const Tile* tile = tiles.tileAt({tx, y >> 6});
     return tile ? (*tile)[y & 63] : 0;
 }
 
 // The 64 cells of row y starting at column x, bit i being the cell x + i.
-uint64_t bitsAt(const TileMap& tiles, int64_t x, int64_t y) {
+uint64_t bitsAt(const TileChunks& tiles, int64_t x, int64_t y) {
     const int64_t tx = x >> 6;
     const int shift = static_cast<int>(x & 63);
     const uint64_t low = tileRow(tiles, tx, y) >> shift;

@@ -292,3 +292,23 @@ TEST(StepTest, CellsBeyondTheGridKeepTheirStorageWhileOnlyTheGridChanges) {
     engine.place({"OOO"}, 130, 60);
     for (int i = 0; i < 4; ++i) expectStepMatchesReference(engine);
 }
+
+TEST(StepTest, ChunksOfCellsBeyondTheGridWhereNothingChangesKeepTheirStorage) {
+    LifeEngine engine = makeEngine({160, 100, false, true});
+    // Enough blocks far beyond the grid for their tiles to be dealt into many chunks, and
+    // a blinker among them, whose chunk alone changes.
+    for (int64_t i = 0; i < 600; ++i)
+        engine.place({"OO", "OO"}, i * 1'000'000 - 300'000'000, 5'000 * i);
+    engine.place({"OOO"}, -10'000'020, 10'000'020);  // inside one tile
+    const TileKey blinker = tileOf({-10'000'020, 10'000'020});
+    for (int i = 0; i < 3; ++i) {
+        const CellSet before = engine.outside;
+        expectStepMatchesReference(engine);
+        const TileChunks& now = engine.outside.tiles();
+        ASSERT_EQ(now.chunkCount(), before.tiles().chunkCount());
+        ASSERT_GT(now.chunkCount(), 4u);
+        for (size_t c = 0; c < now.chunkCount(); ++c) {
+            EXPECT_EQ(now.chunk(c) == before.tiles().chunk(c), c != now.chunkOf(blinker)) << c;
+        }
+    }
+}
