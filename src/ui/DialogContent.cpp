@@ -48,7 +48,7 @@ QLineEdit* DialogContent::boundField(QString LifeStore::*field,
     auto* edit = new QLineEdit;
     edit->setText(store_.*field);
     connect(edit, &QLineEdit::textEdited, this,
-            [this, setter](const QString& text) { (store_.*setter)(text); });
+            [store = &store_, setter](const QString& text) { (store->*setter)(text); });
     fields_.emplace_back(edit, field);
     return edit;
 }
