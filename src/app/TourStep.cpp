@@ -18,7 +18,8 @@ std::vector<TourStep> parseTour(QByteArrayView bytes) {
     if (!records.ok()) return {};
     std::vector<TourStep> steps;
     for (const auto& record : *records) {
-        steps.push_back({text(record[0]), tourAreaNamed(text(record[1])).value_or(TourArea::unmarked),
+        steps.push_back({text(record[0]),
+                         tourAreaNamed(text(record[1])).value_or(TourArea::unmarked),
                          text(record[2])});
     }
     return steps;

@@ -124,7 +124,8 @@ QWidget* MainArea::buildHeader(TourAnchors& anchors) {
     connect(reset_, &QPushButton::clicked, this, [this] { store_.reset(); });
     connect(clear, &QPushButton::clicked, this, [this] { store_.clear(); });
     connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
-    for (QPushButton* history : {back_, redo_, undo_, reset_}) anchors.mark(history, TourArea::undo);
+    for (QPushButton* history : {back_, redo_, undo_, reset_})
+        anchors.mark(history, TourArea::undo);
     for (QPushButton* button : {back_, redo_, undo_, reset_, clear, help}) row->addWidget(button);
     return header;
 }
@@ -207,7 +208,8 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     auto* fit = plainButton(QStringLiteral("Fit"), QStringLiteral("Fit live cells (F)"));
     connect(fit, &QPushButton::clicked, this, [this] { board_.fit(true, false); });
     anchors.mark(fit, TourArea::fit);
-    for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit}) row->addWidget(control);
+    for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit})
+        row->addWidget(control);
     return tools;
 }
 
@@ -249,9 +251,7 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     wrap_ = new QCheckBox(QStringLiteral("Wrap edges"));
     wrap_->setFont(panelFont(11));
     wrap_->setToolTip(QStringLiteral("Connect opposite edges of the canvas"));
-    connect(wrap_, &QCheckBox::toggled, this, [this](bool on) {
-        store_.setWrap(on);
-    });
+    connect(wrap_, &QCheckBox::toggled, this, [this](bool on) { store_.setWrap(on); });
     row->addWidget(wrap_);
     row->addStretch();
     return run;
@@ -285,13 +285,16 @@ void MainArea::refresh() {
 
     graph_->setSeries(engine.populationSeries(), palette);
 
-    const QString hint = store_.pan ? QString::fromUtf8(panHint) : QString::fromUtf8(toolHint).arg(toolName(store_.tool).toLower());
-    frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity), secondaryTextColor(palette),
-                     mint});
+    const QString hint = store_.pan
+                             ? QString::fromUtf8(panHint)
+                             : QString::fromUtf8(toolHint).arg(toolName(store_.tool).toLower());
+    frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity),
+                     secondaryTextColor(palette), mint});
 
     paint_->setChecked(store_.tool == Tool::paint);
     erase_->setChecked(store_.tool == Tool::erase);
-    pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink} : CapsuleButton::Look{Qt::transparent, mint, mint});
+    pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink}
+                             : CapsuleButton::Look{Qt::transparent, mint, mint});
     {
         const QSignalBlocker blocker(grid_);
         grid_->setChecked(store_.grid);
