@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
-  fonts-dejavu-core desktop-file-utils appstream
+  fonts-dejavu-core desktop-file-utils appstream libxml2-utils
 )
 if [[ "${1:-}" == "--app" ]]; then
   packages+=(xdg-utils)
