@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "LifeDocument.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

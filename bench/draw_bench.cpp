@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <random>
 
-#include "BoardPainter.h"
-#include "PopulationGraph.h"
-#include "VisibleCells.h"
+#include "canvas/BoardPainter.h"
+#include "canvas/VisibleCells.h"
+#include "ui/PopulationGraph.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-#include "LifeEngine.h"
+#include "engine/LifeEngine.h"
 #include "engine/ReferenceStep.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "PatternFile.h"
+#include "storage/PatternFile.h"
 
 namespace {
 

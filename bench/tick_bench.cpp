@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 namespace {
 

@@ -1,14 +1,16 @@
-# add_layer(NAME LIBS ...): one static library per source folder, made of every .cpp
-# file in it, so that each subsystem's files can be added without touching this file.
+# add_layer(NAME LIBS ... PRIVATE_LIBS ... EXCLUDE ...): one static library per source
+# folder, made of every .cpp file in it, so that each subsystem's files can be added
+# without touching this file. LIBS are what its headers expose; PRIVATE_LIBS stay inside.
+# Includes name the layer ("engine/LifeEngine.h"), so every layer adds src/ itself.
 function(add_layer name)
-  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PRIVATE_LIBS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(excluded ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
 # add_layer_tests(LAYER LIBS ...): one test executable per *_test.cpp file.

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "PatternFile.h"
+#include "storage/PatternFile.h"
 
 inline void requirePattern(bool condition, const char* what) {
     if (condition) return;

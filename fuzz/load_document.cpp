@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "LifeDocument.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "BundleInfo.h"
-#include "ClipboardText.h"
-#include "FilePath.h"
-#include "Preferences.h"
-#include "SessionRecord.h"
-#include "TourStep.h"
-#include "UserPattern.h"
+#include "app/ClipboardText.h"
+#include "app/TourStep.h"
+#include "storage/BundleInfo.h"
+#include "storage/FilePath.h"
+#include "storage/Preferences.h"
+#include "storage/SessionRecord.h"
+#include "storage/UserPattern.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));

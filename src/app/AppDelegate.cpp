@@ -1,4 +1,4 @@
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 
 AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate() {
     if (!store || !store->dirty()) return TerminateReply::now;

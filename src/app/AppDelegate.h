@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 class AppDelegate {
 public:

@@ -1,10 +1,10 @@
-#include "ClipboardText.h"
+#include "app/ClipboardText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
 
-#include "JsonStrings.h"
+#include "storage/JsonStrings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CloseDelegate.h"
+#include "app/CloseDelegate.h"
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 bool CloseDelegate::windowShouldClose(const std::function<void()>& closeWindow) {
     if (allow) return true;

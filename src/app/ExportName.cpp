@@ -1,4 +1,4 @@
-#include "ExportName.h"
+#include "app/ExportName.h"
 
 QString extensionOf(FileFormat format) {
     switch (format) {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "PatternFile.h"
+#include "storage/PatternFile.h"
 
 // `chosen` unchanged when it already ends in a pattern extension or the filter is JSON;
 // else with ".life.json" or ".json" replaced by (or, without them, followed by) the

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Cell.h"
-#include "Palette.h"
+#include "app/Palette.h"
+#include "engine/Cell.h"
 
 // The board view as the store sees it.
 class BoardView {

@@ -1,4 +1,4 @@
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 #include <sys/stat.h>
 
@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AtomicReplace.h"
-#include "CloseDelegate.h"
-#include "FileIO.h"
-#include "FilePath.h"
-#include "LifeDocument.h"
-#include "SessionRecord.h"
-#include "StorageFolders.h"
+#include "app/CloseDelegate.h"
+#include "storage/AtomicReplace.h"
+#include "storage/FileIO.h"
+#include "storage/FilePath.h"
+#include "storage/LifeDocument.h"
+#include "storage/SessionRecord.h"
+#include "storage/StorageFolders.h"
 
 namespace {
 

@@ -18,18 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "BundleInfo.h"
-#include "LifeEngine.h"
-#include "LifeError.h"
-#include "LifeHost.h"
-#include "LifePattern.h"
-#include "Palette.h"
-#include "Preferences.h"
-#include "SessionRecord.h"
-#include "Sheet.h"
-#include "Tool.h"
-#include "TourStep.h"
-#include "UserPattern.h"
+#include "app/LifeHost.h"
+#include "app/Palette.h"
+#include "app/Sheet.h"
+#include "app/Tool.h"
+#include "app/TourStep.h"
+#include "engine/LifeEngine.h"
+#include "engine/LifePattern.h"
+#include "storage/BundleInfo.h"
+#include "storage/LifeError.h"
+#include "storage/Preferences.h"
+#include "storage/SessionRecord.h"
+#include "storage/UserPattern.h"
 
 class CloseDelegate;
 struct PatternFile;

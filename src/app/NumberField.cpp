@@ -1,4 +1,4 @@
-#include "NumberField.h"
+#include "app/NumberField.h"
 
 #include <charconv>
 #include <string>

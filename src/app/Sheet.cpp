@@ -1,4 +1,4 @@
-#include "Sheet.h"
+#include "app/Sheet.h"
 
 QString sheetName(std::optional<Sheet> sheet) {
     if (!sheet) return {};

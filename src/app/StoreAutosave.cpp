@@ -1,12 +1,12 @@
 // The autosave, the fingerprint of unsaved changes, the folders and the preferences.
 #include <QFileInfo>
 
-#include "FileIO.h"
-#include "LifeDocument.h"
-#include "LifeStore.h"
-#include "ReplaceWithoutSync.h"
-#include "SessionRecord.h"
-#include "StorageFolders.h"
+#include "app/LifeStore.h"
+#include "storage/FileIO.h"
+#include "storage/LifeDocument.h"
+#include "storage/ReplaceWithoutSync.h"
+#include "storage/SessionRecord.h"
+#include "storage/StorageFolders.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "FileIO.h"
-#include "LifeDocument.h"
-#include "LifeStore.h"
-#include "StorageFolders.h"
+#include "app/LifeStore.h"
+#include "storage/FileIO.h"
+#include "storage/LifeDocument.h"
+#include "storage/StorageFolders.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // three answers of the unsaved-changes dialog.
 #include <utility>
 
-#include "CloseDelegate.h"
-#include "LifeStore.h"
+#include "app/CloseDelegate.h"
+#include "app/LifeStore.h"
 
 void LifeStore::requestClose(std::function<void()> completion) {
     stopRun();

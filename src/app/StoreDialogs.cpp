@@ -1,6 +1,6 @@
 // The rules and borders dialogs: filling their fields, validating and applying them.
-#include "LifeStore.h"
-#include "NumberField.h"
+#include "app/LifeStore.h"
+#include "app/NumberField.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Undo and redo, generation history, random fill, clearing, the clipboard, placing
 // patterns and the board view's edits. Each board change stops the run first, autosaves
 // last and then notifies the views once.
-#include "ClipboardText.h"
-#include "LifeStore.h"
-#include "PatternBoard.h"
+#include "app/ClipboardText.h"
+#include "app/LifeStore.h"
+#include "storage/PatternBoard.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "FileIO.h"
-#include "LifeDocument.h"
-#include "LifeStore.h"
-#include "PatternBoard.h"
-#include "PatternFile.h"
-#include "PatternRows.h"
-#include "PortableCanvas.h"
-#include "StorageFolders.h"
+#include "app/LifeStore.h"
+#include "engine/PatternRows.h"
+#include "storage/FileIO.h"
+#include "storage/LifeDocument.h"
+#include "storage/PatternBoard.h"
+#include "storage/PatternFile.h"
+#include "storage/PortableCanvas.h"
+#include "storage/StorageFolders.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // canvas; pasted RLE or plaintext becomes the pattern being placed.
 #include <QFileInfo>
 
-#include "LifeStore.h"
-#include "PatternBoard.h"
-#include "PatternFile.h"
+#include "app/LifeStore.h"
+#include "storage/PatternBoard.h"
+#include "storage/PatternFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Applying the colour theme to the palette, the preferences and the window.
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 void LifeStore::applyTheme() {
     palette = Palette::of(theme);

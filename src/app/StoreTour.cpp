@@ -1,5 +1,5 @@
 // The guided tour: offering it once, moving through its steps and finishing it.
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TourArea.h"
+#include "app/TourArea.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "TourStep.h"
+#include "app/TourStep.h"
 
 #include <QFile>
 
-#include "JsonStrings.h"
+#include "storage/JsonStrings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "TourArea.h"
+#include "app/TourArea.h"
 
 struct TourStep {
     QString title;

@@ -1,13 +1,13 @@
-#include "BoardPainter.h"
+#include "canvas/BoardPainter.h"
 
 #include <QLineF>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
 
-#include "CellLayer.h"
-#include "PatternRows.h"
-#include "VisibleCells.h"
+#include "canvas/CellLayer.h"
+#include "canvas/VisibleCells.h"
+#include "engine/PatternRows.h"
 
 namespace {
 

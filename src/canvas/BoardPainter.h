@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Cell.h"
-#include "LifeEngine.h"
-#include "Viewport.h"
+#include "canvas/Viewport.h"
+#include "engine/Cell.h"
+#include "engine/LifeEngine.h"
 
 // The palette entries the board uses, already converted to colours.
 struct BoardColors {

@@ -1,4 +1,4 @@
-#include "CellLayer.h"
+#include "canvas/CellLayer.h"
 
 #include <algorithm>
 #include <cmath>

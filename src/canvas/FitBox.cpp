@@ -1,4 +1,4 @@
-#include "FitBox.h"
+#include "canvas/FitBox.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // there are none to frame.
 #pragma once
 
-#include "LifeEngine.h"
-#include "Viewport.h"
+#include "canvas/Viewport.h"
+#include "engine/LifeEngine.h"
 
 inline constexpr int64_t fitMargin = 8;
 

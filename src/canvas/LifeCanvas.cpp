@@ -1,14 +1,14 @@
-#include "LifeCanvas.h"
+#include "canvas/LifeCanvas.h"
 
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
 
-#include "BoardPainter.h"
-#include "FitBox.h"
-#include "LifeStore.h"
-#include "StrokeLine.h"
+#include "app/LifeStore.h"
+#include "canvas/BoardPainter.h"
+#include "canvas/FitBox.h"
+#include "canvas/StrokeLine.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "CellEdit.h"
-#include "LifeHost.h"
-#include "Viewport.h"
+#include "app/LifeHost.h"
+#include "canvas/Viewport.h"
+#include "engine/CellEdit.h"
 
 class LifeStore;
 

@@ -1,4 +1,4 @@
-#include "StrokeLine.h"
+#include "canvas/StrokeLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Cell.h"
+#include "engine/Cell.h"
 
 // Points at i / steps of the way, rounded halves away from zero: the painting line.
 std::vector<Cell> paintLine(Cell from, Cell to);

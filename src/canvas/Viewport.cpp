@@ -1,4 +1,4 @@
-#include "Viewport.h"
+#include "canvas/Viewport.h"
 
 #include <algorithm>
 #include <cmath>

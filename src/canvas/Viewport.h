@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Cell.h"
+#include "engine/Cell.h"
 
 // Cells minX…maxX by minY…maxY, both ends included.
 struct CellBox {

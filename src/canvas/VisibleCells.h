@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "BitGrid.h"
-#include "CellSet.h"
-#include "Viewport.h"
+#include "canvas/Viewport.h"
+#include "engine/BitGrid.h"
+#include "engine/CellSet.h"
 
 // Calls f(x, y) for every cell of `grid` or `beyond` inside `region`.
 template <class F>

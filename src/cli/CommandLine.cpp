@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QFileInfo>
 #include <charconv>
@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "ApplicationIdentity.h"
-#include "FileIO.h"
-#include "FilePath.h"
-#include "LifeDocument.h"
-#include "PatternBoard.h"
-#include "PatternFile.h"
-#include "RuleString.h"
+#include "cli/RuleString.h"
+#include "storage/FileIO.h"
+#include "storage/FilePath.h"
+#include "storage/LifeDocument.h"
+#include "storage/PatternBoard.h"
+#include "storage/PatternFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "RuleString.h"
+#include "cli/RuleString.h"
 
-#include "LifeRule.h"
+#include "storage/LifeRule.h"
 
 std::string ruleString(const LifeEngine& engine) {
     LifeRule rule;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "LifeEngine.h"
+#include "engine/LifeEngine.h"
 
 // "B" + the birth count + "/S" + every survival count from minimum to maximum:
 // the classic rule is "B3/S23", survival 1 to 4 with birth 2 is "B2/S1234".

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 int main(int argc, char** argv) {
     return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);

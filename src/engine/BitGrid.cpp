@@ -1,4 +1,4 @@
-#include "BitGrid.h"
+#include "engine/BitGrid.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "CellSet.h"
+#include "engine/CellSet.h"
 
 #include <algorithm>
 #include <cassert>

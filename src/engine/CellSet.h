@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "Cell.h"
-#include "TileChunks.h"
+#include "engine/Cell.h"
+#include "engine/TileChunks.h"
 
 class CellSet {
 public:

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "TileKey.h"
+#include "engine/TileKey.h"
 
 template <class Value>
 class FlatTileIndex {

@@ -6,8 +6,8 @@
 // meeting counts).
 #include <bit>
 
-#include "LifeEngine.h"
-#include "StepKernel.h"
+#include "engine/LifeEngine.h"
+#include "engine/StepKernel.h"
 
 using namespace step_kernel;
 

@@ -1,9 +1,9 @@
-#include "GridTiles.h"
+#include "engine/GridTiles.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "TargetClones.h"
+#include "engine/TargetClones.h"
 
 VECTOR_CLONES
 void addGridToTiles(const BitGrid& grid, TileMap& tiles) {

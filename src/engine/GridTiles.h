@@ -3,8 +3,8 @@
 // y % 64 of the tile (w, y / 64): the copy is word by word.
 #pragma once
 
-#include "BitGrid.h"
-#include "CellSet.h"
+#include "engine/BitGrid.h"
+#include "engine/CellSet.h"
 
 // ORs every live grid cell into the tiles.
 void addGridToTiles(const BitGrid& grid, TileMap& tiles);

@@ -3,9 +3,9 @@
 #include <limits>
 #include <random>
 
-#include "GridTiles.h"
-#include "LifeEngine.h"
-#include "PatternRows.h"
+#include "engine/GridTiles.h"
+#include "engine/LifeEngine.h"
+#include "engine/PatternRows.h"
 
 namespace {
 // Uniform doubles in [0, 1) from a generator seeded by the system once per process.

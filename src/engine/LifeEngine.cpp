@@ -1,8 +1,8 @@
-#include "LifeEngine.h"
+#include "engine/LifeEngine.h"
 
 #include <algorithm>
 
-#include "GridTiles.h"
+#include "engine/GridTiles.h"
 
 bool LifeEngine::alive(int64_t x, int64_t y) const {
     if (inGrid(x, y)) return cells.get(x, y);

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "BitGrid.h"
-#include "Cell.h"
-#include "CellEdit.h"
-#include "CellSet.h"
-#include "LifePattern.h"
-#include "LifeSnapshot.h"
-#include "StepMemory.h"
+#include "engine/BitGrid.h"
+#include "engine/Cell.h"
+#include "engine/CellEdit.h"
+#include "engine/CellSet.h"
+#include "engine/LifePattern.h"
+#include "engine/LifeSnapshot.h"
+#include "engine/StepMemory.h"
 
 struct LifeEngine {
     static constexpr int64_t populationLimit = 2048;

@@ -1,6 +1,6 @@
 // Undo, redo and Back, the remembered generation-0 seed, and the population record.
-#include "GridTiles.h"
-#include "LifeEngine.h"
+#include "engine/GridTiles.h"
+#include "engine/LifeEngine.h"
 
 std::vector<int64_t> LifeEngine::populationSeries() const {
     if (populationHistory.empty()) return {population()};

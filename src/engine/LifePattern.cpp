@@ -1,4 +1,4 @@
-#include "LifePattern.h"
+#include "engine/LifePattern.h"
 
 namespace {
 LifePattern builtIn(std::string name, std::vector<std::string> rows) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BitGrid.h"
-#include "CellSet.h"
+#include "engine/BitGrid.h"
+#include "engine/CellSet.h"
 
 struct LifeSnapshot {
     BitGrid cells;

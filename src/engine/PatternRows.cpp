@@ -1,4 +1,4 @@
-#include "PatternRows.h"
+#include "engine/PatternRows.h"
 
 #include <algorithm>
 

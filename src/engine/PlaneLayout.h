@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "TileBlocks.h"
+#include "engine/TileBlocks.h"
 
 struct PlaneLayout {
     std::vector<TileKey> keys;

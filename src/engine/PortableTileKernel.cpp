@@ -1,7 +1,7 @@
 #include <bit>
 
-#include "TargetClones.h"
-#include "TileKernel.h"
+#include "engine/TargetClones.h"
+#include "engine/TileKernel.h"
 
 using namespace step_kernel;
 

@@ -14,10 +14,10 @@
 #include <memory>
 #include <optional>
 
-#include "BitGrid.h"
-#include "CellSet.h"
-#include "FlatTileIndex.h"
-#include "PlaneLayout.h"
+#include "engine/BitGrid.h"
+#include "engine/CellSet.h"
+#include "engine/FlatTileIndex.h"
+#include "engine/PlaneLayout.h"
 
 struct StepMemo {
     // The board after the remembered step (generation t) and before it (t - 1).

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "FlatTileIndex.h"
+#include "engine/FlatTileIndex.h"
 
 class TileBlocks {
 public:

@@ -1,4 +1,4 @@
-#include "TileChunks.h"
+#include "engine/TileChunks.h"
 
 #include <algorithm>
 #include <bit>

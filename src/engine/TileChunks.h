@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "TileMap.h"
+#include "engine/TileMap.h"
 
 class TileChunks {
 public:

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "StepKernel.h"
-#include "TileKey.h"
+#include "engine/StepKernel.h"
+#include "engine/TileKey.h"
 
 // Where a tile's live cells are, by row (bit r for row r): the rows with any live cell,
 // and those whose west or east edge cell is alive.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "Cell.h"
+#include "engine/Cell.h"
 
 struct TileKey {
     int64_t tx = 0;

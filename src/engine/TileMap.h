@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "FlatTileIndex.h"
+#include "engine/FlatTileIndex.h"
 
 class TileMap {
 public:

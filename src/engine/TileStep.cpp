@@ -12,13 +12,13 @@
 #include <bit>
 #include <limits>
 
-#include "FlatTileIndex.h"
-#include "GridTiles.h"
-#include "LifeEngine.h"
-#include "PlaneLayout.h"
-#include "StepKernel.h"
-#include "TargetClones.h"
-#include "TileKernel.h"
+#include "engine/FlatTileIndex.h"
+#include "engine/GridTiles.h"
+#include "engine/LifeEngine.h"
+#include "engine/PlaneLayout.h"
+#include "engine/StepKernel.h"
+#include "engine/TargetClones.h"
+#include "engine/TileKernel.h"
 
 using namespace step_kernel;
 

@@ -5,7 +5,7 @@
 // Built with GCC only: Clang will not pass vectors to the rule's templates, which are
 // not built for AVX-512 themselves. Clang only builds the fuzzing targets, and those take
 // the portable kernel.
-#include "TileKernel.h"
+#include "engine/TileKernel.h"
 
 #if defined(__clang__)
 

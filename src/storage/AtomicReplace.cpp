@@ -1,4 +1,4 @@
-#include "AtomicReplace.h"
+#include "storage/AtomicReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "FileDescriptor.h"
-#include "FilePath.h"
+#include "storage/FileDescriptor.h"
+#include "storage/FilePath.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 enum class Sync {
     toDisk,       // on the disk when the call returns

@@ -1,13 +1,13 @@
-#include "BundleInfo.h"
+#include "storage/BundleInfo.h"
 
 #include <simdjson.h>
 
 #include <QCoreApplication>
 
 #include "ApplicationIdentity.h"
-#include "FileIO.h"
-#include "JsonReader.h"
-#include "StorageFolders.h"
+#include "storage/FileIO.h"
+#include "storage/JsonReader.h"
+#include "storage/StorageFolders.h"
 
 namespace {
 

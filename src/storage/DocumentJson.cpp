@@ -1,4 +1,4 @@
-#include "DocumentJson.h"
+#include "storage/DocumentJson.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "JsonReader.h"
+#include "storage/JsonReader.h"
 
 // The element lives as long as `parser` is neither destroyed nor reused.
 LifeResult<simdjson::dom::element> parseDocumentJson(simdjson::dom::parser& parser,

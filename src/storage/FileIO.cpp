@@ -1,4 +1,4 @@
-#include "FileIO.h"
+#include "storage/FileIO.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
-#include "AtomicReplace.h"
-#include "FileDescriptor.h"
-#include "FilePath.h"
+#include "storage/AtomicReplace.h"
+#include "storage/FileDescriptor.h"
+#include "storage/FilePath.h"
 
 namespace {
 

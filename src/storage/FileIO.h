@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 // The largest document file the application reads from elsewhere: 16,000,000 bytes.
 inline constexpr qint64 documentSizeLimit = 16'000'000;

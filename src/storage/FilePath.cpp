@@ -1,4 +1,4 @@
-#include "FilePath.h"
+#include "storage/FilePath.h"
 
 namespace {
 

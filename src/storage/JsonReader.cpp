@@ -1,4 +1,4 @@
-#include "JsonReader.h"
+#include "storage/JsonReader.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 // simdjson's parse, safe for empty input (which simdjson would copy from a null
 // pointer): every reader parses through this.

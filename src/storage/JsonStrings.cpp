@@ -1,8 +1,8 @@
-#include "JsonStrings.h"
+#include "storage/JsonStrings.h"
 
 #include <simdjson.h>
 
-#include "JsonReader.h"
+#include "storage/JsonReader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 // The strings of a JSON array of strings; anything else is refused.
 [[nodiscard]] LifeResult<std::vector<std::string>> stringArray(std::string_view json);

@@ -1,4 +1,4 @@
-#include "JsonWriter.h"
+#include "storage/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>

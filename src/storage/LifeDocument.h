@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "LifeEngine.h"
-#include "LifeError.h"
+#include "engine/LifeEngine.h"
+#include "storage/LifeError.h"
 
 enum class KeyOrder {
     writer,  // the order saved canvases, the autosave and exports use

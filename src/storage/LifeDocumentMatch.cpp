@@ -2,8 +2,8 @@
 // objects regardless of key order (the last of duplicate keys counts, as when reading).
 #include <map>
 
-#include "JsonReader.h"
-#include "LifeDocument.h"
+#include "storage/JsonReader.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

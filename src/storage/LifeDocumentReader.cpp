@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "DocumentJson.h"
-#include "GridTiles.h"
-#include "LifeDocument.h"
+#include "engine/GridTiles.h"
+#include "storage/DocumentJson.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

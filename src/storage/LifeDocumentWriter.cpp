@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "GridTiles.h"
-#include "JsonWriter.h"
-#include "LifeDocument.h"
+#include "engine/GridTiles.h"
+#include "storage/JsonWriter.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

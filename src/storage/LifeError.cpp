@@ -1,4 +1,4 @@
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 #include <system_error>
 

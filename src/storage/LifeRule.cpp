@@ -1,4 +1,4 @@
-#include "LifeRule.h"
+#include "storage/LifeRule.h"
 
 #include <bit>
 #include <charconv>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 struct LifeRule {
     int64_t survivalMin = 2;

@@ -9,8 +9,8 @@
 #include <charconv>
 #include <unordered_map>
 
-#include "PatternFile.h"
-#include "PatternText.h"
+#include "storage/PatternFile.h"
+#include "storage/PatternText.h"
 
 using namespace pattern_text;
 

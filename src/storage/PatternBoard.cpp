@@ -1,9 +1,9 @@
-#include "PatternBoard.h"
+#include "storage/PatternBoard.h"
 
 #include <algorithm>
 
-#include "PatternRows.h"
-#include "PatternText.h"
+#include "engine/PatternRows.h"
+#include "storage/PatternText.h"
 
 namespace {
 

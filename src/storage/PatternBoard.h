@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "LifeEngine.h"
-#include "PatternFile.h"
+#include "engine/LifeEngine.h"
+#include "storage/PatternFile.h"
 
 // The board's live cells, rule and name. A finite board keeps its whole box, so the
 // cells keep their places; the infinite canvas gives the box of its live cells.

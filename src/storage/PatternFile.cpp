@@ -1,9 +1,9 @@
-#include "PatternFile.h"
+#include "storage/PatternFile.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "PatternText.h"
+#include "storage/PatternText.h"
 
 using namespace pattern_text;
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Cell.h"
-#include "LifeError.h"
-#include "LifeRule.h"
+#include "engine/Cell.h"
+#include "storage/LifeError.h"
+#include "storage/LifeRule.h"
 
 // The most live cells a pattern file may hold, and the largest text a reader takes.
 inline constexpr int64_t patternCellBudget = int64_t(1) << 22;  // 4,194,304

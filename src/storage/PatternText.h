@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Cell.h"
-#include "LifeError.h"
+#include "engine/Cell.h"
+#include "storage/LifeError.h"
 
 namespace pattern_text {
 

@@ -2,8 +2,8 @@
 // row with "." for a dead cell and "O" (or "*") for a live one.
 #include <algorithm>
 
-#include "PatternFile.h"
-#include "PatternText.h"
+#include "storage/PatternFile.h"
+#include "storage/PatternText.h"
 
 using namespace pattern_text;
 

@@ -1,9 +1,9 @@
-#include "PortableCanvas.h"
+#include "storage/PortableCanvas.h"
 
 #include <simdjson.h>
 
-#include "DocumentJson.h"
-#include "JsonReader.h"
+#include "storage/DocumentJson.h"
+#include "storage/JsonReader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 inline constexpr int64_t portableSide = 100;
 

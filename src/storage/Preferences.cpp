@@ -1,11 +1,11 @@
-#include "Preferences.h"
+#include "storage/Preferences.h"
 
 #include <simdjson.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "JsonReader.h"
+#include "storage/JsonReader.h"
 
 LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
     using Result = LifeResult<Preferences>;

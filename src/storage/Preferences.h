@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 struct Preferences {
     QString theme = QStringLiteral("Dark");

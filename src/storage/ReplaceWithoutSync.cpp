@@ -1,6 +1,6 @@
-#include "ReplaceWithoutSync.h"
+#include "storage/ReplaceWithoutSync.h"
 
-#include "AtomicReplace.h"
+#include "storage/AtomicReplace.h"
 
 std::optional<LifeError> replaceFileWithoutSync(const QString& path, const QByteArray& bytes) {
     return replaceFile(path, bytes, Sync::readersOnly);

@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 // Replaces the file at `path` with `bytes` as replaceFile() does, without waiting for
 // the disk.

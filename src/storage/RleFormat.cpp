@@ -5,8 +5,8 @@
 #include <charconv>
 #include <optional>
 
-#include "PatternFile.h"
-#include "PatternText.h"
+#include "storage/PatternFile.h"
+#include "storage/PatternText.h"
 
 using namespace pattern_text;
 

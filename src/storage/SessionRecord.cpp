@@ -1,12 +1,12 @@
-#include "SessionRecord.h"
+#include "storage/SessionRecord.h"
 
 #include <simdjson.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "FilePath.h"
-#include "JsonReader.h"
+#include "storage/FilePath.h"
+#include "storage/JsonReader.h"
 
 LifeResult<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
     using Result = LifeResult<SessionRecord>;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 struct SessionRecord {
     std::string saved;  // the saved fingerprint (a JSON document as text), may be empty

@@ -1,4 +1,4 @@
-#include "StorageFolders.h"
+#include "storage/StorageFolders.h"
 
 #include <QCollator>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "ApplicationIdentity.h"
-#include "FilePath.h"
+#include "storage/FilePath.h"
 
 namespace {
 

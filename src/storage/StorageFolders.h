@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "BundleInfo.h"
+#include "storage/BundleInfo.h"
 
 // LIFE_SESSION_DIR, else LifeQASessionDirectory, else $XDG_DATA_HOME (an absolute
 // path, else ~/.local/share) followed by the application id.

@@ -1,4 +1,4 @@
-#include "UserPattern.h"
+#include "storage/UserPattern.h"
 
 #include <simdjson.h>
 
@@ -6,8 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "JsonReader.h"
-#include "PatternRows.h"
+#include "engine/PatternRows.h"
+#include "storage/JsonReader.h"
 
 namespace {
 

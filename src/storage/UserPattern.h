@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LifeError.h"
+#include "storage/LifeError.h"
 
 struct UserPattern {
     std::string name;               // UTF-8; unique within the store's list

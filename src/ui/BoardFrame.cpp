@@ -1,10 +1,10 @@
-#include "BoardFrame.h"
+#include "ui/BoardFrame.h"
 
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "PanelStyle.h"
+#include "ui/PanelStyle.h"
 
 namespace {
 constexpr double focusRingWidth = 2;

@@ -1,4 +1,4 @@
-#include "BoardKeys.h"
+#include "ui/BoardKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

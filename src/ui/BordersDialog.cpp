@@ -1,6 +1,6 @@
-#include "BordersDialog.h"
+#include "ui/BordersDialog.h"
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 BordersDialog::BordersDialog(LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Specify Chart Size"));

@@ -2,7 +2,7 @@
 // to the store's `width` and `height`, or the infinite canvas. Return applies nothing.
 #pragma once
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class BordersDialog : public DialogContent {
 public:

@@ -1,4 +1,4 @@
-#include "CapsuleButton.h"
+#include "ui/CapsuleButton.h"
 
 #include <QPainter>
 

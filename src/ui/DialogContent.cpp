@@ -1,4 +1,4 @@
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "LifeStore.h"
-#include "PanelStyle.h"
+#include "app/LifeStore.h"
+#include "ui/PanelStyle.h"
 
 namespace {
 constexpr int fieldWidth = 90;

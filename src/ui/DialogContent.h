@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "DialogButton.h"
+#include "ui/DialogButton.h"
 
 class LifeStore;
 class QLabel;

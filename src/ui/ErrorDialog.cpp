@@ -1,6 +1,6 @@
-#include "ErrorDialog.h"
+#include "ui/ErrorDialog.h"
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 ErrorDialog::ErrorDialog(LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Could not complete action"));

@@ -2,7 +2,7 @@
 // the frame's error line gives the reason.
 #pragma once
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class ErrorDialog : public DialogContent {
 public:

@@ -1,8 +1,8 @@
-#include "ExportDialog.h"
+#include "ui/ExportDialog.h"
 
 #include <QPushButton>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 ExportDialog::ExportDialog(LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Canvas is too large"));

@@ -2,7 +2,7 @@
 // the selected region instead, or the board or selection in a Life pattern format.
 #pragma once
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class ExportDialog : public DialogContent {
 public:

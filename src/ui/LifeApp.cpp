@@ -1,14 +1,14 @@
-#include "LifeApp.h"
+#include "ui/LifeApp.h"
 
 #include <QApplication>
 #include <QSessionManager>
 
 #include "ApplicationIdentity.h"
-#include "Icons.h"
-#include "LifeStore.h"
-#include "MainWindow.h"
-#include "RootView.h"
-#include "ThemeStyle.h"
+#include "app/LifeStore.h"
+#include "ui/Icons.h"
+#include "ui/MainWindow.h"
+#include "ui/RootView.h"
+#include "ui/ThemeStyle.h"
 
 LifeApp::LifeApp() {
     QGuiApplication::setApplicationName(QStringLiteral("Diveved"));

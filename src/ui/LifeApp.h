@@ -6,8 +6,8 @@
 #include <QObject>
 #include <memory>
 
-#include "AppDelegate.h"
-#include "QtHost.h"
+#include "app/AppDelegate.h"
+#include "ui/QtHost.h"
 
 class LifeStore;
 class MainWindow;

@@ -1,4 +1,4 @@
-#include "LoadDialog.h"
+#include "ui/LoadDialog.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 namespace {
 constexpr int listHeight = 280;

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class LoadDialog : public DialogContent {
 public:

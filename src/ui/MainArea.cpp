@@ -1,4 +1,4 @@
-#include "MainArea.h"
+#include "ui/MainArea.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,16 +12,16 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "BoardFrame.h"
-#include "BoardKeys.h"
-#include "CapsuleButton.h"
-#include "Icons.h"
-#include "LifeCanvas.h"
-#include "LifeStore.h"
-#include "PanelStyle.h"
-#include "PopulationGraph.h"
-#include "ThemeColors.h"
-#include "TourAnchors.h"
+#include "app/LifeStore.h"
+#include "canvas/LifeCanvas.h"
+#include "ui/BoardFrame.h"
+#include "ui/BoardKeys.h"
+#include "ui/CapsuleButton.h"
+#include "ui/Icons.h"
+#include "ui/PanelStyle.h"
+#include "ui/PopulationGraph.h"
+#include "ui/ThemeColors.h"
+#include "ui/TourAnchors.h"
 
 namespace {
 constexpr int outerMargin = 22;

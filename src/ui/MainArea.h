@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "Palette.h"
+#include "app/Palette.h"
 
 class LifeCanvas;
 class LifeStore;

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,10 +8,10 @@
 #include <QWindow>
 
 #include "ApplicationIdentity.h"
-#include "CloseDelegate.h"
-#include "LifeCanvas.h"
-#include "LifeStore.h"
-#include "QtHost.h"
+#include "app/CloseDelegate.h"
+#include "app/LifeStore.h"
+#include "canvas/LifeCanvas.h"
+#include "ui/QtHost.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "OverwriteDialog.h"
+#include "ui/OverwriteDialog.h"
 
 #include <QLabel>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 OverwriteDialog::OverwriteDialog(LifeStore& store) : DialogContent(store) {
     title_ = addTitle();

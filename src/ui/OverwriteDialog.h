@@ -2,7 +2,7 @@
 // version under a new name.
 #pragma once
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class OverwriteDialog : public DialogContent {
 public:

@@ -1,9 +1,9 @@
-#include "PanelStyle.h"
+#include "ui/PanelStyle.h"
 
 #include <QLabel>
 #include <QPainter>
 
-#include "ThemeColors.h"
+#include "ui/ThemeColors.h"
 
 QFont panelFont(int pixelSize, QFont::Weight weight, double tracking) {
     QFont font;

@@ -1,10 +1,10 @@
-#include "PatternPreview.h"
+#include "ui/PatternPreview.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <limits>
 
-#include "PatternRows.h"
+#include "engine/PatternRows.h"
 
 PatternPreviewLayout PatternPreviewLayout::of(const std::vector<std::string>& rows, QSizeF area) {
     PatternPreviewLayout layout;

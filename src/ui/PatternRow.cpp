@@ -1,11 +1,11 @@
-#include "PatternRow.h"
+#include "ui/PatternRow.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "PanelStyle.h"
-#include "PatternPreview.h"
-#include "ThemeColors.h"
+#include "ui/PanelStyle.h"
+#include "ui/PatternPreview.h"
+#include "ui/ThemeColors.h"
 
 namespace {
 constexpr double currentTint = 0.12;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "LifePattern.h"
-#include "Palette.h"
+#include "app/Palette.h"
+#include "engine/LifePattern.h"
 
 class PatternRow : public QAbstractButton {
     Q_OBJECT

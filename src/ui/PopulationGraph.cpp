@@ -1,4 +1,4 @@
-#include "PopulationGraph.h"
+#include "ui/PopulationGraph.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ThemeColors.h"
+#include "ui/ThemeColors.h"
 
 namespace {
 constexpr auto titleText = "Live cells over time";

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Palette.h"
+#include "app/Palette.h"
 
 class QPainter;
 

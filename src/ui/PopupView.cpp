@@ -1,4 +1,4 @@
-#include "PopupView.h"
+#include "ui/PopupView.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -9,18 +9,18 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "BordersDialog.h"
-#include "ErrorDialog.h"
-#include "ExportDialog.h"
-#include "LoadDialog.h"
-#include "OverwriteDialog.h"
-#include "PanelStyle.h"
-#include "RulesDialog.h"
-#include "SaveDialog.h"
-#include "ThemeColors.h"
-#include "TourAnchors.h"
-#include "TourDialog.h"
-#include "UnsavedChangesDialog.h"
+#include "ui/BordersDialog.h"
+#include "ui/ErrorDialog.h"
+#include "ui/ExportDialog.h"
+#include "ui/LoadDialog.h"
+#include "ui/OverwriteDialog.h"
+#include "ui/PanelStyle.h"
+#include "ui/RulesDialog.h"
+#include "ui/SaveDialog.h"
+#include "ui/ThemeColors.h"
+#include "ui/TourAnchors.h"
+#include "ui/TourDialog.h"
+#include "ui/UnsavedChangesDialog.h"
 
 namespace {
 constexpr int padding = 28;

@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 class DialogContent;
 class TourAnchors;

@@ -1,4 +1,4 @@
-#include "QtHost.h"
+#include "ui/QtHost.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QPalette>
 
-#include "ExportName.h"
+#include "app/ExportName.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
-#include "LifeCanvas.h"
-#include "LifeHost.h"
+#include "app/LifeHost.h"
+#include "canvas/LifeCanvas.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "RootView.h"
+#include "ui/RootView.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -7,15 +7,15 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "AppDelegate.h"
-#include "LifeCanvas.h"
-#include "LifeStore.h"
-#include "MainArea.h"
-#include "PopupView.h"
-#include "SidePanel.h"
-#include "ThemeColors.h"
-#include "ThemeStyle.h"
-#include "TourSpotlight.h"
+#include "app/AppDelegate.h"
+#include "app/LifeStore.h"
+#include "canvas/LifeCanvas.h"
+#include "ui/MainArea.h"
+#include "ui/PopupView.h"
+#include "ui/SidePanel.h"
+#include "ui/ThemeColors.h"
+#include "ui/ThemeStyle.h"
+#include "ui/TourSpotlight.h"
 
 namespace {
 

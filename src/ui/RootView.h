@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "TourAnchors.h"
+#include "ui/TourAnchors.h"
 
 class AppDelegate;
 class LifeCanvas;

@@ -1,10 +1,10 @@
-#include "RulesDialog.h"
+#include "ui/RulesDialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 RulesDialog::RulesDialog(LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Edit Rules"));

@@ -2,7 +2,7 @@
 // the store's `low`, `high` and `birth`. Return applies nothing: only Apply does.
 #pragma once
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class RulesDialog : public DialogContent {
 public:

@@ -1,8 +1,8 @@
-#include "SaveDialog.h"
+#include "ui/SaveDialog.h"
 
 #include <QLineEdit>
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 SaveDialog::SaveDialog(LifeStore& store, Target target) : DialogContent(store) {
     const bool pattern = target == Target::pattern;

@@ -2,7 +2,7 @@
 // selection for the pattern library. The name field is bound to the store's `entry`.
 #pragma once
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class SaveDialog : public DialogContent {
 public:

@@ -1,4 +1,4 @@
-#include "SidePanel.h"
+#include "ui/SidePanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,13 +14,13 @@
 #include <iterator>
 
 #include "ApplicationIdentity.h"
-#include "BoardKeys.h"
-#include "Icons.h"
-#include "LifeStore.h"
-#include "PanelStyle.h"
-#include "PatternRow.h"
-#include "ThemeColors.h"
-#include "TourAnchors.h"
+#include "app/LifeStore.h"
+#include "ui/BoardKeys.h"
+#include "ui/Icons.h"
+#include "ui/PanelStyle.h"
+#include "ui/PatternRow.h"
+#include "ui/ThemeColors.h"
+#include "ui/TourAnchors.h"
 
 namespace {
 constexpr int margin = 18;

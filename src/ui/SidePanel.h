@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "Palette.h"
-#include "UserPattern.h"
+#include "app/Palette.h"
+#include "storage/UserPattern.h"
 
 class LifeStore;
 class TourAnchors;

@@ -1,4 +1,4 @@
-#include "ThemeColors.h"
+#include "ui/ThemeColors.h"
 
 namespace {
 // Blends `top` over `bottom`, as an opaque colour: disabled and secondary texts must

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QStringView>
 
-#include "Palette.h"
+#include "app/Palette.h"
 
 QColor themeColor(QStringView entry);
 

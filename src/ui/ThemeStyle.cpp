@@ -1,4 +1,4 @@
-#include "ThemeStyle.h"
+#include "ui/ThemeStyle.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
-#include "ThemeColors.h"
+#include "ui/ThemeColors.h"
 
 namespace {
 constexpr double buttonCorner = 4;

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QProxyStyle>
 
-#include "Palette.h"
+#include "app/Palette.h"
 
 class ThemeStyle : public QProxyStyle {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "TourAnchors.h"
+#include "ui/TourAnchors.h"
 
 void TourAnchors::mark(QWidget* control, TourArea area) {
     areas_[area].append(control);

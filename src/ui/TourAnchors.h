@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "TourArea.h"
+#include "app/TourArea.h"
 
 class TourAnchors {
 public:

@@ -1,12 +1,12 @@
-#include "TourDialog.h"
+#include "ui/TourDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "LifeStore.h"
-#include "PanelStyle.h"
+#include "app/LifeStore.h"
+#include "ui/PanelStyle.h"
 
 namespace {
 constexpr auto caption = "GUIDED TOUR · %1 / %2";

@@ -2,7 +2,7 @@
 // and Next (Finish on the last step).
 #pragma once
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class TourDialog : public DialogContent {
 public:

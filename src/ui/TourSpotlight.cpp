@@ -1,10 +1,10 @@
-#include "TourSpotlight.h"
+#include "ui/TourSpotlight.h"
 
 #include <QPainter>
 
-#include "LifeStore.h"
-#include "ThemeColors.h"
-#include "TourAnchors.h"
+#include "app/LifeStore.h"
+#include "ui/ThemeColors.h"
+#include "ui/TourAnchors.h"
 
 namespace {
 constexpr double holeGrowth = 4;

@@ -1,6 +1,6 @@
-#include "UnsavedChangesDialog.h"
+#include "ui/UnsavedChangesDialog.h"
 
-#include "LifeStore.h"
+#include "app/LifeStore.h"
 
 UnsavedChangesDialog::UnsavedChangesDialog(LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Save your canvas changes?"));

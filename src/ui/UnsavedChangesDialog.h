@@ -2,7 +2,7 @@
 // replaced: keep working, discard them, or save them first.
 #pragma once
 
-#include "DialogContent.h"
+#include "ui/DialogContent.h"
 
 class UnsavedChangesDialog : public DialogContent {
 public:

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ApplicationIdentity.h"
-#include "LifeApp.h"
-#include "LifeStore.h"
+#include "app/LifeStore.h"
+#include "ui/LifeApp.h"
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, so that it needs no display.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "LifeHost.h"
+#include "app/LifeHost.h"
 
 struct FakeBoard : BoardView {
     void redraw() override { ++redraws; }

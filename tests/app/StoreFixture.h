@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "FakeHost.h"
-#include "LifeStore.h"
 #include "QtPrinters.h"
+#include "app/LifeStore.h"
 
 class StoreTest : public ::testing::Test {
 protected:

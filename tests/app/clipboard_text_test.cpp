@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "ClipboardText.h"
 #include "QtPrinters.h"
+#include "app/ClipboardText.h"
 
 using Rows = std::vector<std::string>;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ExportName.h"
 #include "QtPrinters.h"
+#include "app/ExportName.h"
 
 namespace {
 

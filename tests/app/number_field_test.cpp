@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "NumberField.h"
+#include "app/NumberField.h"
 
 TEST(NumberFieldTest, ReadsSignedDecimalIntegersOnly) {
     struct Case {

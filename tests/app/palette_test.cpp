@@ -1,4 +1,4 @@
-#include "Palette.h"
+#include "app/Palette.h"
 
 #include <gtest/gtest.h>
 

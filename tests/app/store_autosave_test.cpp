@@ -1,6 +1,6 @@
-#include "LifeDocument.h"
-#include "SessionRecord.h"
 #include "StoreFixture.h"
+#include "storage/LifeDocument.h"
+#include "storage/SessionRecord.h"
 
 TEST_F(StoreTest, PersistWritesTheBoardAndTheSessionRecord) {
     LifeStore& s = start();

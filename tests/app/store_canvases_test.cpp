@@ -4,8 +4,8 @@
 #include <QJsonObject>
 #include <functional>
 
-#include "LifeDocument.h"
 #include "StoreFixture.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "AppDelegate.h"
-#include "CloseDelegate.h"
-#include "LifeDocument.h"
 #include "StoreFixture.h"
+#include "app/AppDelegate.h"
+#include "app/CloseDelegate.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

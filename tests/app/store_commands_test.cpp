@@ -1,8 +1,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "LifeDocument.h"
 #include "StoreFixture.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "NumberField.h"
 #include "StoreFixture.h"
+#include "app/NumberField.h"
 
 namespace {
 

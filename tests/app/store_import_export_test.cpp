@@ -1,5 +1,5 @@
-#include "LifeDocument.h"
 #include "StoreFixture.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FilePath.h"
-#include "LifeDocument.h"
 #include "StoreFixture.h"
+#include "storage/FilePath.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "LifeDocument.h"
 #include "StoreFixture.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "QtPrinters.h"
-#include "TourStep.h"
+#include "app/TourStep.h"
 
 TEST(TourStepTest, ReadsStepsInOrderIgnoringOtherKeys) {
     const QByteArray json = R"([{"title":"A","area":"Start","text":"Press {MOD}-Z","extra":1},

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <functional>
 
-#include "BoardPainter.h"
+#include "canvas/BoardPainter.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "LifeCanvas.h"
-#include "LifeDocument.h"
-#include "LifeStore.h"
+#include "app/LifeStore.h"
+#include "canvas/LifeCanvas.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

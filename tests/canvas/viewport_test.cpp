@@ -1,11 +1,11 @@
-#include "Viewport.h"
+#include "canvas/Viewport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "FitBox.h"
-#include "StrokeLine.h"
+#include "canvas/FitBox.h"
+#include "canvas/StrokeLine.h"
 
 namespace {
 

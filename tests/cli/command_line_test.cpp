@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <sstream>
 
-#include "CommandLine.h"
-#include "FileIO.h"
-#include "LifeDocument.h"
-#include "RuleString.h"
+#include "cli/CommandLine.h"
+#include "cli/RuleString.h"
+#include "storage/FileIO.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "LifeEngine.h"
+#include "engine/LifeEngine.h"
 
 using CellHashSet = std::unordered_set<Cell>;
 

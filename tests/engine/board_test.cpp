@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LifeEngine.h"
+#include "engine/LifeEngine.h"
 
 TEST(BoardTest, DefaultEngineIsAnEmptyInfiniteCanvas) {
     LifeEngine engine;

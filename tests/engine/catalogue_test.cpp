@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LifePattern.h"
+#include "engine/LifePattern.h"
 
 TEST(CatalogueTest, SixteenRectangularPatternsOfOnlyLiveAndDeadCells) {
     struct Expected {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "LifeEngine.h"
+#include "engine/LifeEngine.h"
 
 namespace {
 LifeEngine finite(int64_t cols, int64_t rows) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LifeEngine.h"
+#include "engine/LifeEngine.h"
 
 namespace {
 LifeEngine gliderBoard() {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <random>
 
-#include "LifeEngine.h"
 #include "ReferenceStep.h"
+#include "engine/LifeEngine.h"
 
 namespace {
 struct Board {

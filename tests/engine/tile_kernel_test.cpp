@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "TileKernel.h"
+#include "engine/TileKernel.h"
 
 namespace {
 using step_kernel::CompiledRule;

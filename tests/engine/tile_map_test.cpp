@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "CellSet.h"
+#include "engine/CellSet.h"
 
 namespace {
 using Model = std::map<std::pair<int64_t, int64_t>, uint64_t>;

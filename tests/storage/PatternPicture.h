@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PatternFile.h"
+#include "storage/PatternFile.h"
 
 inline std::string picture(const PatternFile& pattern) {
     std::vector<std::string> rows(size_t(pattern.height), std::string(size_t(pattern.width), '.'));

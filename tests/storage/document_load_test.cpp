@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "LifeDocument.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

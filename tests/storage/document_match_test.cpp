@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LifeDocument.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

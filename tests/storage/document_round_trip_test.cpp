@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "LifeDocument.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LifeDocument.h"
+#include "storage/LifeDocument.h"
 
 namespace {
 

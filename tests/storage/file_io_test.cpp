@@ -16,10 +16,10 @@
 #include <cstring>
 #include <functional>
 
-#include "AtomicReplace.h"
-#include "FileIO.h"
-#include "FilePath.h"
-#include "ReplaceWithoutSync.h"
+#include "storage/AtomicReplace.h"
+#include "storage/FileIO.h"
+#include "storage/FilePath.h"
+#include "storage/ReplaceWithoutSync.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LifeRule.h"
+#include "storage/LifeRule.h"
 
 namespace {
 

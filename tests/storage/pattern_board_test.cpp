@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PatternBoard.h"
 #include "PatternPicture.h"
+#include "storage/PatternBoard.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PatternFile.h"
 #include "PatternPicture.h"
+#include "storage/PatternFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Preferences.h"
+#include "storage/Preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "PatternFile.h"
 #include "PatternPicture.h"
+#include "storage/PatternFile.h"
 
 namespace {
 

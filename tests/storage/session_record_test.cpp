@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FilePath.h"
-#include "SessionRecord.h"
+#include "storage/FilePath.h"
+#include "storage/SessionRecord.h"
 
 TEST(SessionRecordTest, ReadsObjectsOfStringsOnly) {
     struct Case {

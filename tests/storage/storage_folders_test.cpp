@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "StorageFolders.h"
+#include "storage/StorageFolders.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "UserPattern.h"
+#include "storage/UserPattern.h"
 
 using Rows = std::vector<std::string>;
 

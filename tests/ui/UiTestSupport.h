@@ -14,13 +14,13 @@
 #include <cmath>
 #include <memory>
 
-#include "AppDelegate.h"
-#include "LifeCanvas.h"
-#include "LifeStore.h"
-#include "MainWindow.h"
-#include "QtHost.h"
-#include "RootView.h"
 #include "TestApplication.h"
+#include "app/AppDelegate.h"
+#include "app/LifeStore.h"
+#include "canvas/LifeCanvas.h"
+#include "ui/MainWindow.h"
+#include "ui/QtHost.h"
+#include "ui/RootView.h"
 
 // Empties the session and library folders that the test runner points the store to.
 // Refuses to run without them, so a test can never touch the user's own files.

@@ -5,9 +5,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "PatternRow.h"
-#include "PopupView.h"
 #include "UiTestSupport.h"
+#include "ui/PatternRow.h"
+#include "ui/PopupView.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QUrl>
 #include <memory>
 
-#include "LifeStore.h"
-#include "MainWindow.h"
-#include "QtHost.h"
 #include "TestApplication.h"
+#include "app/LifeStore.h"
+#include "ui/MainWindow.h"
+#include "ui/QtHost.h"
 
 namespace {
 

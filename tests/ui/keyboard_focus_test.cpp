@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "BoardFrame.h"
-#include "LifeApp.h"
-#include "PatternRow.h"
-#include "PopupView.h"
 #include "UiTestSupport.h"
+#include "ui/BoardFrame.h"
+#include "ui/LifeApp.h"
+#include "ui/PatternRow.h"
+#include "ui/PopupView.h"
 
 namespace {
 

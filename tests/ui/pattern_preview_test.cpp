@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LifePattern.h"
-#include "PatternPreview.h"
+#include "engine/LifePattern.h"
+#include "ui/PatternPreview.h"
 
 namespace {
 

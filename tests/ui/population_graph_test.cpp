@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 
-#include "PopulationGraph.h"
 #include "TestApplication.h"
+#include "ui/PopulationGraph.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "BoardFrame.h"
-#include "CapsuleButton.h"
-#include "PatternRow.h"
-#include "ThemeColors.h"
 #include "UiTestSupport.h"
+#include "ui/BoardFrame.h"
+#include "ui/CapsuleButton.h"
+#include "ui/PatternRow.h"
+#include "ui/ThemeColors.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "LifeApp.h"
-#include "LifeStore.h"
-#include "MainWindow.h"
-#include "SidePanel.h"
 #include "TestApplication.h"
+#include "app/LifeStore.h"
+#include "ui/LifeApp.h"
+#include "ui/MainWindow.h"
+#include "ui/SidePanel.h"
 
 namespace {
 

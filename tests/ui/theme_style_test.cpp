@@ -1,9 +1,9 @@
 #include <QCheckBox>
 #include <QStyleOptionButton>
 
-#include "ThemeColors.h"
-#include "ThemeStyle.h"
 #include "UiTestSupport.h"
+#include "ui/ThemeColors.h"
+#include "ui/ThemeStyle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "PopupView.h"
-#include "TourSpotlight.h"
 #include "UiTestSupport.h"
+#include "ui/PopupView.h"
+#include "ui/TourSpotlight.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "LifeApp.h"
-#include "LifeCanvas.h"
-#include "LifeDocument.h"
-#include "LifeStore.h"
-#include "MainWindow.h"
-#include "QtHost.h"
 #include "TestApplication.h"
+#include "app/LifeStore.h"
+#include "canvas/LifeCanvas.h"
+#include "storage/LifeDocument.h"
+#include "ui/LifeApp.h"
+#include "ui/MainWindow.h"
+#include "ui/QtHost.h"
 
 namespace {
 
