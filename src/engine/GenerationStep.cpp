@@ -63,13 +63,18 @@ void LifeEngine::step(bool record) {
         populationHistory.back() = population();
     }
     if (record) checkpoint();
+    stepCells();
+    appendPopulation();
+}
+
+void LifeEngine::stepCells() {
+    if (atGenerationLimit()) return;
     if (borders) {
         stepFinite();
     } else {
         stepInfinite();
     }
     ++generation;
-    appendPopulation();
 }
 
 void LifeEngine::stepFinite() {

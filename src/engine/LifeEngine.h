@@ -67,6 +67,8 @@ struct LifeEngine {
     // The generation step. At generationLimit it does nothing.
     void step(bool record = true);
     bool atGenerationLimit() const { return generation >= generationLimit; }
+    // One generation of the cells and the counter alone: no checkpoint, seed or record.
+    void stepCells();
 
     // History, seed and population record.
     std::vector<int64_t> populationSeries() const;
