@@ -16,7 +16,6 @@
 #include "storage/SessionRecord.h"
 #include "storage/UserPattern.h"
 
-using namespace diveved::engine;
 using namespace diveved::storage;
 using namespace diveved::app;
 
