@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "app/CloseDelegate.h"
 #include "storage/AtomicReplace.h"
@@ -80,6 +81,20 @@ LifeStore::~LifeStore() = default;
 
 void LifeStore::setHost(LifeHost* host) {
     host_ = host;
+}
+
+void LifeStore::notify() {
+    if (batchDepth_ > 0) {
+        changePending_ = true;
+        return;
+    }
+    emit changed();
+}
+
+LifeStore::ChangeBatch::~ChangeBatch() {
+    if (--store_.batchDepth_ == 0 && std::exchange(store_.changePending_, false)) {
+        emit store_.changed();
+    }
 }
 
 LifeStore::CanvasRestore LifeStore::restoreCanvas() {
@@ -172,32 +187,32 @@ void LifeStore::redrawBoard() {
 
 void LifeStore::setTool(Tool value) {
     tool = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setPan(bool value) {
     pan = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setGrid(bool value) {
     grid = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setMessage(const QString& value) {
     message = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setDensity(int64_t value) {
     density = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setZoomLabel(const QString& value) {
     zoomLabel = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setTheme(Theme value) {
@@ -208,42 +223,42 @@ void LifeStore::setTheme(Theme value) {
 
 void LifeStore::setSheet(std::optional<Sheet> value) {
     sheet = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setEntry(const QString& value) {
     entry = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setWidth(const QString& value) {
     width = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setHeight(const QString& value) {
     height = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setLow(const QString& value) {
     low = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setHigh(const QString& value) {
     high = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setBirth(const QString& value) {
     birth = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setError(const QString& value) {
     error = value;
-    emit changed();
+    notify();
 }
 
 }  // namespace diveved::app

@@ -227,6 +227,21 @@ public:
     std::optional<QString> currentFile;
 
 private:
+    // Notifies observers, or, inside a command that gathers its changes, once it ends.
+    void notify();
+    // Held for the length of a command that calls other commands (a pause, an autosave
+    // that fails, a dialog), so that the user's one action is one notification.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(LifeStore& store) : store_(store) { ++store_.batchDepth_; }
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        LifeStore& store_;
+    };
+
     enum class Durability {
         durable,     // on the disk when persist returns
         atomicOnly,  // whole for readers, on the disk when the system gets to it
@@ -294,6 +309,9 @@ private:
     std::function<void()> afterSave_;        // runs once after the next successful canvas write
     std::function<void()> closeCompletion_;  // what the unsaved-changes question leads to
     bool quitPending_ = false;               // a quit waits for the question's answer
+
+    int batchDepth_ = 0;          // ChangeBatch guards open
+    bool changePending_ = false;  // a notification waits for the outermost guard
 
     LifeHost* host_ = nullptr;
     storage::BundleInfo info_;

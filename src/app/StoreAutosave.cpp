@@ -39,7 +39,7 @@ void LifeStore::persist(Durability durability) {
     if (!failure) failure = writeSessionRecord(durability);
     if (!failure) return;
     message = autosaveFailed + QString::fromStdString(failure->description());
-    emit changed();
+    notify();
 }
 
 std::optional<storage::LifeError> LifeStore::writeSessionRecord(Durability durability) {

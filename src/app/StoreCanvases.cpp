@@ -44,6 +44,7 @@ QStringList LifeStore::savedFiles() const {
 }
 
 void LifeStore::saveCanvas() {
+    const ChangeBatch batch(*this);
     pause();
     error.clear();
     entry = QString::fromStdString(engine.name);
@@ -51,6 +52,7 @@ void LifeStore::saveCanvas() {
 }
 
 void LifeStore::writeCanvas(bool overwrite) {
+    const ChangeBatch batch(*this);
     const QString name = overwrite ? QString::fromStdString(engine.name) : entry.trimmed();
     if (name.isEmpty()) {
         setError(enterNameText);
@@ -80,17 +82,19 @@ void LifeStore::writeCanvas(bool overwrite) {
     sheet.reset();
     message = savedText(name);
     persist();
-    emit changed();
+    notify();
     if (auto action = std::exchange(afterSave_, nullptr)) action();
 }
 
 void LifeStore::loadCanvas() {
+    const ChangeBatch batch(*this);
     pause();
     ensureLibrary();
     setSheet(Sheet::load);
 }
 
 void LifeStore::loadFile(const QString& path) {
+    const ChangeBatch batch(*this);
     // The library holds the application's own canvases, which load back whatever their size.
     const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
     if (!bytes.ok()) {
@@ -111,7 +115,7 @@ void LifeStore::loadFile(const QString& path) {
     height = QString::number(engine.rows);
     fitBoard();
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::showLoadError(const QString& text) {
@@ -122,6 +126,7 @@ void LifeStore::showLoadError(const QString& text) {
 }
 
 void LifeStore::chooseCanvas(const QString& path) {
+    const ChangeBatch batch(*this);
     if (!dirty()) {
         loadFile(path);
         return;
@@ -176,7 +181,7 @@ void LifeStore::storePattern() {
     userPatterns = std::move(patterns);
     sheet.reset();
     message = savedPatternText(name);
-    emit changed();
+    notify();
 }
 
 bool LifeStore::patternFileInUse(const QString& name, const QString& file) const {

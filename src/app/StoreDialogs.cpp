@@ -46,7 +46,7 @@ void LifeStore::resetRuleFields() {
     low = "2";
     high = "3";
     birth = "3";
-    emit changed();
+    notify();
 }
 
 void LifeStore::applyRules() {

@@ -65,7 +65,7 @@ void LifeStore::undo() {
     engine.undo();
     message = undidText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::redo() {
@@ -74,21 +74,21 @@ void LifeStore::redo() {
     engine.redo();
     message = redidText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::back() {
     stopRun();
     engine.back();
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::reset() {
     stopRun();
     engine.restart();
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::random() {
@@ -102,7 +102,7 @@ void LifeStore::random() {
     }
     message = randomText(density);
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::clear() {
@@ -110,7 +110,7 @@ void LifeStore::clear() {
     engine.clear();
     message = clearedText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::unselect() {
@@ -118,7 +118,7 @@ void LifeStore::unselect() {
     pending.reset();
     message = selectionClearedText;
     redrawBoard();
-    emit changed();
+    notify();
 }
 
 void LifeStore::copySelection() {
@@ -148,7 +148,7 @@ void LifeStore::pasteSelection() {
     engine.place(*rows, engine.cursorX, engine.cursorY, true);
     message = pastedText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::editSelection(engine::CellEdit change) {
@@ -156,25 +156,25 @@ void LifeStore::editSelection(engine::CellEdit change) {
     engine.editSelection(change);
     message = editText(change);
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::moveCursor(int64_t dx, int64_t dy, bool select) {
     engine.moveCursor(dx, dy, select);
     message = select ? selectedText(engine) : cellText(engine.cursorX, engine.cursorY);
-    emit changed();
+    notify();
 }
 
 void LifeStore::placeCursor(engine::Cell cell) {
     engine.cursorX = cell.x;
     engine.cursorY = cell.y;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setWrap(bool wrap) {
     engine.wrap = wrap;
     persist();  // wrapping is part of the saved board
-    emit changed();
+    notify();
 }
 
 void LifeStore::beginStroke() {
@@ -183,24 +183,24 @@ void LifeStore::beginStroke() {
     persist();
     engine.unselect();
     engine.checkpoint();
-    emit changed();
+    notify();
 }
 
 void LifeStore::changeEngine(const std::function<void(engine::LifeEngine&)>& change) {
     change(engine);
-    emit changed();
+    notify();
 }
 
 void LifeStore::finishStroke() {
     if (engine.generation == 0) engine.rememberSeed();
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::selectAlong(const std::vector<engine::Cell>& cells) {
     for (const engine::Cell& c : cells) engine.select(c.x, c.y);
     message = selectedText(engine);
-    emit changed();
+    notify();
 }
 
 void LifeStore::pattern(const engine::LifePattern& chosen) {
@@ -210,7 +210,7 @@ void LifeStore::pattern(const engine::LifePattern& chosen) {
     pendingName = chosen.name;
     message = placingText(chosen.name);
     redrawBoard();
-    emit changed();
+    notify();
 }
 
 void LifeStore::place() {
@@ -223,7 +223,7 @@ void LifeStore::place() {
     pending.reset();
     message = placedText(pendingName);
     persist();
-    emit changed();
+    notify();
 }
 
 }  // namespace diveved::app

@@ -59,12 +59,14 @@ engine::LifeEngine regionBoard(const std::vector<std::string>& rows,
 }  // namespace
 
 void LifeStore::open() {
+    const ChangeBatch batch(*this);
     pause();
     const auto path = host_ ? host_->chooseFileToOpen(importTitle) : std::nullopt;
     if (path) importFile(*path);
 }
 
 void LifeStore::importFile(const QString& path) {
+    const ChangeBatch batch(*this);
     pause();
     // Portable files have no byte limit of their own: the size rule below judges them.
     const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
@@ -107,7 +109,7 @@ void LifeStore::importFile(const QString& path) {
     // A failed autosave replaces this message: the board shows that the import worked.
     message = importedText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::showError(const QString& text) {
@@ -116,6 +118,7 @@ void LifeStore::showError(const QString& text) {
 }
 
 void LifeStore::save() {
+    const ChangeBatch batch(*this);
     pause();
     const std::string whole = storage::document(engine);
     if (!storage::isPortableDocument(whole)) {
@@ -126,6 +129,7 @@ void LifeStore::save() {
 }
 
 void LifeStore::exportDocument(const std::string& document) {
+    const ChangeBatch batch(*this);
     exportFile(
         document, [this] { return storage::patternOfBoard(engine); }, QStringLiteral(".life.json"));
 }
@@ -160,6 +164,7 @@ void LifeStore::exportFile(const std::string& document,
 }
 
 void LifeStore::exportRegion() {
+    const ChangeBatch batch(*this);
     const auto rows = engine.copiedRows();
     if (!rows || int64_t(rows->size()) > storage::portableSide ||
         engine::patternWidth(*rows) > storage::portableSide) {
@@ -173,6 +178,7 @@ void LifeStore::exportRegion() {
 }
 
 void LifeStore::exportPattern() {
+    const ChangeBatch batch(*this);
     pause();
     const QString extension = QStringLiteral(".rle");
     if (!engine.hasSelection()) {

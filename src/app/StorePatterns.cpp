@@ -65,7 +65,7 @@ void LifeStore::importPattern(const storage::PatternFile& file, const QString& p
     fitBoard();
     persist();
     message = openedText(engine.name);
-    emit changed();
+    notify();
 }
 
 bool LifeStore::pastePattern(const QString& text) {

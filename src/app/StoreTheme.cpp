@@ -10,7 +10,7 @@ void LifeStore::applyTheme() {
         host_->setWindowAppearance(rgbColor(palette.background), theme == Theme::dark);
         view->redraw();
     }
-    emit changed();
+    notify();
 }
 
 }  // namespace diveved::app

@@ -27,13 +27,13 @@ void LifeStore::startTour() {
 void LifeStore::nextTourStep() {
     if (!showing(sheet) || tourIndex + 1 >= int64_t(tour.size())) return;
     ++tourIndex;
-    emit changed();
+    notify();
 }
 
 void LifeStore::previousTourStep() {
     if (!showing(sheet) || tourIndex == 0) return;
     --tourIndex;
-    emit changed();
+    notify();
 }
 
 void LifeStore::finishTour() {

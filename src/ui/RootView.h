@@ -13,7 +13,7 @@
 namespace diveved::app {
 class AppDelegate;
 class LifeStore;
-}
+}  // namespace diveved::app
 namespace diveved::canvas {
 class LifeCanvas;
 }
