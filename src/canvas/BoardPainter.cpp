@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "canvas/CellLayer.h"
-#include "canvas/VisibleCells.h"
 #include "engine/PatternRows.h"
+#include "engine/RegionCells.h"
 
 namespace {
 

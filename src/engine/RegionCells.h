@@ -1,12 +1,12 @@
 // Walks the cells of a board layer (a dense grid plus a sparse set beyond it) that lie in
 // a region, touching only the grid rows and words and the sparse tiles that meet it, so
-// drawing costs what is on screen rather than what is on the board.
+// drawing (the view, a picture) costs what is shown rather than what is on the board.
 #pragma once
 
 #include <algorithm>
 
-#include "canvas/Viewport.h"
 #include "engine/BitGrid.h"
+#include "engine/Cell.h"
 #include "engine/CellSet.h"
 
 // Calls f(x, y) for every cell of `grid` or `beyond` inside `region`.
