@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ui/AnimationDialog.h"
 #include "ui/BordersDialog.h"
 #include "ui/ErrorDialog.h"
 #include "ui/ExportDialog.h"
+#include "ui/ImageDialog.h"
 #include "ui/LoadDialog.h"
 #include "ui/OverwriteDialog.h"
 #include "ui/PanelStyle.h"
@@ -51,6 +53,10 @@ std::unique_ptr<DialogContent> dialogFor(Sheet sheet, LifeStore& store) {
             return std::make_unique<ExportDialog>(store);
         case Sheet::error:
             return std::make_unique<ErrorDialog>(store);
+        case Sheet::image:
+            return std::make_unique<ImageDialog>(store);
+        case Sheet::animation:
+            return std::make_unique<AnimationDialog>(store);
     }
     return nullptr;
 }
