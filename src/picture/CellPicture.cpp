@@ -87,7 +87,9 @@ QSize pictureSize(const CellRegion& region, const PictureStyle& style) {
 
 QImage drawCells(const LifeEngine& board, const CellRegion& region, const PictureStyle& style) {
     QImage image(pictureSize(region, style), QImage::Format_Indexed8);
-    image.setColorTable({style.background, style.alive, gridLineColor(style)});
+    QList<QRgb> colors{style.background, style.alive};
+    if (style.drawsGrid()) colors.append(gridLineColor(style));
+    image.setColorTable(colors);
     redrawCells(image, board, region, style);
     return image;
 }

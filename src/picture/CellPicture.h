@@ -19,7 +19,8 @@ namespace diveved::picture {
 // The longest side of a picture, in pixels.
 inline constexpr int64_t pictureSideLimit = 16384;
 
-// The picture's colour indices: the image is 8-bit indexed with these colours.
+// The picture's colour indices: the image is 8-bit indexed with these colours, the grid
+// colour only when it has grid lines.
 enum PictureColor : uchar { backgroundIndex = 0, aliveIndex = 1, gridIndex = 2 };
 
 // Why no picture of `region` can be made in `style` (an empty region, or a side past
