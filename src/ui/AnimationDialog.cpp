@@ -64,6 +64,11 @@ AnimationDialog::AnimationDialog(LifeStore& store)
     addText(tr("The first frame is the board as it is; frames follow at the run speed."), true);
     progress_ = new QProgressBar;
     progress_->setTextVisible(false);
+    // Its room is kept while it is hidden, so that the dialog does not grow under the
+    // pointer when an export starts.
+    QSizePolicy keepRoom = progress_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keepRoom);
     progress_->hide();
     stack()->addWidget(progress_);
     const QList<QPushButton*> buttons = addButtons({
