@@ -71,8 +71,8 @@ std::optional<QString> QtHost::chooseFileToSave(const QString& title, const QStr
 std::optional<QString> QtHost::choosePictureFile(const QString& title,
                                                  const QString& proposedFile) {
     const QString filter = proposedFile.endsWith(QLatin1String(".gif"))
-                               ? QCoreApplication::translate("QtHost", "GIF animations (*.gif)")
-                               : QCoreApplication::translate("QtHost", "PNG images (*.png)");
+                               ? tr("GIF animations (*.gif)")
+                               : tr("PNG images (*.png)");
     const QString path = QFileDialog::getSaveFileName(window_, title, proposedFile, filter);
     if (path.isEmpty()) return std::nullopt;
     return path;
