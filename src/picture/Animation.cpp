@@ -21,6 +21,7 @@ constexpr int shortestDelay = 2;
 constexpr int longestDelay = 65535;
 constexpr qsizetype flushSize = 1 << 20;  // giflib hands over a block of 255 bytes at a time
 constexpr int colorBits = 8;              // the colour resolution the screen claims
+constexpr int mapSize = 4;                // a GIF colour map has a power of two entries
 
 // Collects what giflib writes and passes it on to the file in large pieces.
 struct GifSink {
@@ -54,12 +55,12 @@ using GifFile = std::unique_ptr<GifFileType, GifCloser>;
 // Opens the GIF stream: the screen with the picture's colours, and an endless loop.
 bool beginGif(GifFileType* gif, const QImage& frame) {
     const QList<QRgb> table = frame.colorTable();
-    GifColorType colors[4] = {};
+    GifColorType colors[mapSize] = {};
     for (qsizetype i = 0; i < table.size(); ++i) {
         colors[i] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])),
                      GifByteType(qBlue(table[i]))};
     }
-    ColorMapObject* map = GifMakeMapObject(4, colors);
+    ColorMapObject* map = GifMakeMapObject(mapSize, colors);
     if (!map) return false;
     EGifSetGifVersion(gif, true);
     const bool screen = EGifPutScreenDesc(gif, frame.width(), frame.height(), colorBits,
@@ -142,8 +143,9 @@ AnimationResult writeAnimation(const QString& path, LifeEngine board, const Anim
             if (!beginGif(gif.get(), frame)) return gifFailure(sink, gif->Error);
             for (int64_t index = 0; index < animation.frames; ++index) {
                 if (control.cancelled) {
+                    // Any error discards the file; the result then says cancelled instead.
                     cancelled = true;
-                    return LifeError::file("cancelled");
+                    return LifeError::file("The animation was cancelled.");
                 }
                 if (index > 0) {
                     board.stepCells();
