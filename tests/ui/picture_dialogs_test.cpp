@@ -67,6 +67,7 @@ int frameCount(const QString& path) {
 }  // namespace
 
 TEST_F(PictureDialogsTest, ImageOfTheLiveCellsIsWrittenAndClosesTheDialog) {
+    view->store.setTheme(Theme::light);
     triggerMenuItem(QStringLiteral("Export Image…"));
     ASSERT_EQ(view->store.sheet, Sheet::image);
     numbers().constLast()->setValue(3);
@@ -75,7 +76,11 @@ TEST_F(PictureDialogsTest, ImageOfTheLiveCellsIsWrittenAndClosesTheDialog) {
     EXPECT_FALSE(dialogShown());
     EXPECT_EQ(view->store.message, QStringLiteral("Exported image."));
     const CellRegion live = *liveBounds(view->store.engine);
-    EXPECT_EQ(QImage(host.answer).size(), QSize(int(live.width) * 3, int(live.height) * 3));
+    const QImage image(host.answer);
+    EXPECT_EQ(image.size(), QSize(int(live.width) * 3, int(live.height) * 3));
+    // In the theme's colours: Pulsar's top row starts with two dead cells, then live ones.
+    EXPECT_EQ(image.pixel(4, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(7, 1), qRgb(0, 0, 0));
 }
 
 TEST_F(PictureDialogsTest, RefusalsAndWriteFailuresStayInTheDialog) {
