@@ -57,6 +57,7 @@ AnimationDialog::AnimationDialog(LifeStore& store)
     frames_->setRange(int(Animation::fewestFrames), int(Animation::mostFrames));
     frames_->setValue(defaultFrames);
     frames_->setFixedWidth(fieldWidth);
+    frames_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     frames_->setAccessibleName(framesLabel);
     framesRow->addWidget(frames_);
     stack()->addLayout(framesRow);

@@ -56,6 +56,8 @@ void PictureDialog::addChoices() {
     cellSize_->setRange(PictureStyle::smallestCell, PictureStyle::largestCell);
     cellSize_->setValue(defaultCellSize);
     cellSize_->setFixedWidth(fieldWidth);
+    cellSize_->setButtonSymbols(
+        QAbstractSpinBox::NoButtons);  // a number field, as in the other dialogs
     cellSize_->setAccessibleName(sizeLabel);
     sizeRow->addWidget(cellSize_);
     stack()->addLayout(sizeRow);

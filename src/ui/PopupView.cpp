@@ -70,20 +70,19 @@ bool isDark(const LifeStore& store) {
     return store.theme == Theme::dark;
 }
 
-// The look of a text field; `type` names the field's class. A number box with arrows
-// takes less inner padding, leaving its arrows room.
-QString fieldStyle(const Palette& palette, QLatin1StringView type, int padding) {
+// The look of a text field; `type` names the field's class (a number box styles its
+// own inner text field).
+QString fieldStyle(const Palette& palette, QLatin1StringView type) {
     const QColor outline = withOpacity(themeColor(palette.muted), 0.5);
     return QStringLiteral(
                "%7 { background: %1; color: %2; border: 1px solid rgba(%3, %4, %5, %6);"
-               " border-radius: 7px; padding: %8px; }")
+               " border-radius: 7px; padding: 8px; }")
         .arg(themeColor(palette.background).name(), themeColor(palette.text).name())
         .arg(outline.red())
         .arg(outline.green())
         .arg(outline.blue())
         .arg(outline.alphaF())
-        .arg(type)
-        .arg(padding);
+        .arg(type);
 }
 }  // namespace
 
@@ -158,13 +157,13 @@ void PopupView::applyTheme() {
     QPalette colors = widgetPalette(store_.palette, dark);
     colors.setColor(QPalette::Window, themeColor(store_.palette.panel));
     panel_->setPalette(colors);
-    const QString style = fieldStyle(store_.palette, QLatin1StringView("QLineEdit"), 8);
+    const QString style = fieldStyle(store_.palette, QLatin1StringView("QLineEdit"));
     for (auto* field : panel_->findChildren<QLineEdit*>()) {
         // A number box's own text field takes the box's look, not a field's of its own.
         if (qobject_cast<QAbstractSpinBox*>(field->parentWidget())) continue;
         if (field->styleSheet() != style) field->setStyleSheet(style);
     }
-    const QString boxStyle = fieldStyle(store_.palette, QLatin1StringView("QAbstractSpinBox"), 3);
+    const QString boxStyle = fieldStyle(store_.palette, QLatin1StringView("QAbstractSpinBox"));
     for (auto* box : panel_->findChildren<QAbstractSpinBox*>()) {
         if (box->styleSheet() != boxStyle) box->setStyleSheet(boxStyle);
     }
