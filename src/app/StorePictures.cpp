@@ -4,7 +4,9 @@
 #include "app/LifeStore.h"
 #include "storage/StorageFolders.h"
 
-std::optional<CellRegion> LifeStore::visibleRegion() const {
+namespace diveved::app {
+
+std::optional<engine::CellRegion> LifeStore::visibleRegion() const {
     if (const BoardView* view = board()) return view->visibleRegion();
     return std::nullopt;
 }
@@ -24,7 +26,7 @@ std::optional<QString> LifeStore::choosePictureFile(const QString& title,
     if (!host_) return std::nullopt;
     const QString folder = QFileInfo(library()).isDir() ? library() : QDir::homePath();
     return host_->choosePictureFile(
-        title, folder + "/" + fileBase(QString::fromStdString(engine.name)) + extension);
+        title, folder + "/" + storage::fileBase(QString::fromStdString(engine.name)) + extension);
 }
 
 void LifeStore::finishPictureExport(const QString& text) {
@@ -32,3 +34,5 @@ void LifeStore::finishPictureExport(const QString& text) {
     message = text;
     emit changed();
 }
+
+}  // namespace diveved::app

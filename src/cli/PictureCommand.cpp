@@ -13,8 +13,6 @@ namespace diveved::cli {
 
 namespace {
 
-using namespace diveved::picture;
-
 std::optional<int64_t> number(const std::string& text, int64_t least, int64_t most) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -24,22 +22,23 @@ std::optional<int64_t> number(const std::string& text, int64_t least, int64_t mo
 }
 
 QRgb pictureColor(const QString& entry) {
-    const Rgb color = rgbColor(entry);
+    const app::Rgb color = app::rgbColor(entry);
     return qRgb(color.r, color.g, color.b);
 }
 
-PictureStyle defaultStyle(const PictureOptions& options) {
-    const Palette palette = Palette::of(Theme::dark);
+picture::PictureStyle defaultStyle(const PictureOptions& options) {
+    const app::Palette palette = app::Palette::of(app::Theme::dark);
     return {options.cellSize, options.grid, pictureColor(palette.background),
             pictureColor(palette.alive), pictureColor(palette.grid)};
 }
 
 // What the picture shows: a finite board whole, else the live cells of every frame.
-std::optional<CellRegion> shownRegion(const PictureOptions& options, const LifeEngine& board) {
-    if (board.borders) return CellRegion{0, 0, board.cols, board.rows};
-    if (!options.animation) return liveBounds(board);
-    AnimationControl control;
-    return reachBounds(board, options.generations, control);
+std::optional<engine::CellRegion> shownRegion(const PictureOptions& options,
+                                              const engine::LifeEngine& board) {
+    if (board.borders) return engine::CellRegion{0, 0, board.cols, board.rows};
+    if (!options.animation) return picture::liveBounds(board);
+    picture::AnimationControl control;
+    return picture::reachBounds(board, options.generations, control);
 }
 
 }  // namespace
@@ -55,8 +54,8 @@ std::optional<PictureOptions> parsePicture(const std::vector<std::string>& argum
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--cell" && hasValue && !cellGiven) {
-            const auto value =
-                number(arguments[++i], PictureStyle::smallestCell, PictureStyle::largestCell);
+            const auto value = number(arguments[++i], picture::PictureStyle::smallestCell,
+                                      picture::PictureStyle::largestCell);
             if (!value) return std::nullopt;
             options.cellSize = int(*value);
             cellGiven = true;
@@ -64,8 +63,8 @@ std::optional<PictureOptions> parsePicture(const std::vector<std::string>& argum
             options.grid = true;
         } else if (argument == "--generations" && hasValue && options.animation &&
                    options.generations == 0) {
-            const auto value =
-                number(arguments[++i], Animation::fewestFrames, Animation::mostFrames);
+            const auto value = number(arguments[++i], picture::Animation::fewestFrames,
+                                      picture::Animation::mostFrames);
             if (!value) return std::nullopt;
             options.generations = *value;
         } else if (files.size() < 2 && !argument.starts_with("--")) {
@@ -80,27 +79,29 @@ std::optional<PictureOptions> parsePicture(const std::vector<std::string>& argum
     return options;
 }
 
-int writePicture(const PictureOptions& options, const LifeEngine& board, std::ostream& err) {
-    const PictureStyle style = defaultStyle(options);
+int writePicture(const PictureOptions& options, const engine::LifeEngine& board,
+                 std::ostream& err) {
+    const picture::PictureStyle style = defaultStyle(options);
     const auto region = shownRegion(options, board);
     if (!region) {
         err << options.file << ": There are no live cells to show.\n";
         return exitFileError;
     }
-    if (const auto refusal = pictureRefusal(*region, style)) {
+    if (const auto refusal = picture::pictureRefusal(*region, style)) {
         err << options.out << ": " << refusal->toStdString() << "\n";
         return exitFileError;
     }
-    const QString path = decodePath(options.out);
-    std::optional<LifeError> failure;
+    const QString path = storage::decodePath(options.out);
+    std::optional<storage::LifeError> failure;
     if (options.animation) {
-        AnimationControl control;
+        picture::AnimationControl control;
         failure =
-            writeAnimation(path, board,
-                           {options.generations, *region, style, frameDelay(board.speed)}, control)
+            picture::writeAnimation(
+                path, board,
+                {options.generations, *region, style, picture::frameDelay(board.speed)}, control)
                 .error;
     } else {
-        failure = writePng(path, drawCells(board, *region, style));
+        failure = picture::writePng(path, picture::drawCells(board, *region, style));
     }
     if (!failure) return 0;
     err << options.out << ": " << failure->description() << "\n";

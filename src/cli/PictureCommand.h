@@ -29,6 +29,6 @@ struct PictureOptions {
 std::optional<PictureOptions> parsePicture(const std::vector<std::string>& arguments);
 
 // Writes the picture of `board`; returns the exit status, reporting failures on `err`.
-int writePicture(const PictureOptions& options, const LifeEngine& board, std::ostream& err);
+int writePicture(const PictureOptions& options, const engine::LifeEngine& board, std::ostream& err);
 
 }  // namespace diveved::cli

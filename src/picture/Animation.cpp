@@ -31,7 +31,7 @@ struct GifSink {
 
     bool flush() {
         if (error != 0) return false;
-        if (!writeAll(fd, pending.constData(), pending.size())) {
+        if (!storage::writeAll(fd, pending.constData(), pending.size())) {
             error = errno;
             return false;
         }
@@ -93,10 +93,10 @@ bool putFrame(GifFileType* gif, QImage& frame, int delay) {
 }
 
 // The failure of a GIF call: the file's own error when a write failed, else giflib's.
-LifeError gifFailure(const GifSink& sink, int gifError) {
-    if (sink.error != 0) return LifeError::system(sink.error);
+storage::LifeError gifFailure(const GifSink& sink, int gifError) {
+    if (sink.error != 0) return storage::LifeError::system(sink.error);
     const char* text = GifErrorString(gifError);
-    return LifeError::file(text ? text : "The animation could not be written.");
+    return storage::LifeError::file(text ? text : "The animation could not be written.");
 }
 
 }  // namespace
@@ -107,8 +107,9 @@ int frameDelay(double generationsPerSecond) {
                           long(longestDelay)));
 }
 
-std::optional<CellRegion> reachBounds(LifeEngine board, int64_t frames, AnimationControl& control) {
-    std::optional<CellRegion> reach;
+std::optional<engine::CellRegion> reachBounds(engine::LifeEngine board, int64_t frames,
+                                              AnimationControl& control) {
+    std::optional<engine::CellRegion> reach;
     for (int64_t frame = 0; frame < frames; ++frame) {
         if (control.cancelled) return std::nullopt;
         if (frame > 0) board.stepCells();
@@ -129,13 +130,13 @@ std::optional<CellRegion> reachBounds(LifeEngine board, int64_t frames, Animatio
     return reach;
 }
 
-AnimationResult writeAnimation(const QString& path, LifeEngine board, const Animation& animation,
-                               AnimationControl& control) {
+AnimationResult writeAnimation(const QString& path, engine::LifeEngine board,
+                               const Animation& animation, AnimationControl& control) {
     QImage frame = drawCells(board, animation.region, animation.style);
     bool cancelled = false;
-    const auto failure = replaceFileWith(
+    const auto failure = storage::replaceFileWith(
         path,
-        [&](int fd) -> std::optional<LifeError> {
+        [&](int fd) -> std::optional<storage::LifeError> {
             GifSink sink{fd, {}, 0};
             int error = 0;
             GifFile gif(EGifOpen(&sink, putBytes, &error));
@@ -145,7 +146,7 @@ AnimationResult writeAnimation(const QString& path, LifeEngine board, const Anim
                 if (control.cancelled) {
                     // Any error discards the file; the result then says cancelled instead.
                     cancelled = true;
-                    return LifeError::file("The animation was cancelled.");
+                    return storage::LifeError::file("The animation was cancelled.");
                 }
                 if (index > 0) {
                     board.stepCells();
@@ -157,10 +158,10 @@ AnimationResult writeAnimation(const QString& path, LifeEngine board, const Anim
             }
             // Closing writes the trailer; the handle is gone whatever it returns.
             if (EGifCloseFile(gif.release(), &error) != GIF_OK) return gifFailure(sink, error);
-            if (!sink.flush()) return LifeError::system(sink.error);
+            if (!sink.flush()) return storage::LifeError::system(sink.error);
             return std::nullopt;
         },
-        Sync::toDisk);
+        storage::Sync::toDisk);
     if (cancelled) return {AnimationEnd::cancelled, std::nullopt};
     if (failure) return {AnimationEnd::failed, failure};
     return {};

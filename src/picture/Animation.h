@@ -21,8 +21,8 @@ struct Animation {
     static constexpr int64_t fewestFrames = 1;
     static constexpr int64_t mostFrames = 10000;
 
-    int64_t frames = 100;  // the board as it is, then each next generation
-    CellRegion region;     // the same in every frame, so the frame stays put
+    int64_t frames = 100;       // the board as it is, then each next generation
+    engine::CellRegion region;  // the same in every frame, so the frame stays put
     PictureStyle style;
     int delay = 50;  // hundredths of a second from one frame to the next
 };
@@ -37,7 +37,7 @@ enum class AnimationEnd { written, cancelled, failed };
 
 struct AnimationResult {
     AnimationEnd end = AnimationEnd::written;
-    std::optional<LifeError> error;  // why it failed
+    std::optional<storage::LifeError> error;  // why it failed
 };
 
 // The delay between frames that shows generations at the run speed `generationsPerSecond`.
@@ -47,11 +47,12 @@ int frameDelay(double generationsPerSecond);
 // The region that holds the live cells of every frame of an animation of `frames`
 // frames, so that a moving pattern stays in the picture; none when no frame has a live
 // cell, or when cancelled. Counts its frames in `control`.
-std::optional<CellRegion> reachBounds(LifeEngine board, int64_t frames, AnimationControl& control);
+std::optional<engine::CellRegion> reachBounds(engine::LifeEngine board, int64_t frames,
+                                              AnimationControl& control);
 
 // Writes the animation of `board` to `path`. The region must be one that
 // pictureRefusal() accepts.
-AnimationResult writeAnimation(const QString& path, LifeEngine board, const Animation& animation,
-                               AnimationControl& control);
+AnimationResult writeAnimation(const QString& path, engine::LifeEngine board,
+                               const Animation& animation, AnimationControl& control);
 
 }  // namespace diveved::picture

@@ -39,9 +39,9 @@ struct Bounds {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    std::optional<CellRegion> region() const {
+    std::optional<engine::CellRegion> region() const {
         if (left > right) return std::nullopt;
-        return CellRegion{left, top, span(left, right), span(top, bottom)};
+        return engine::CellRegion{left, top, span(left, right), span(top, bottom)};
     }
     // Cells from `first` to `last`, saturated where the plane's whole width would not fit.
     static int64_t span(int64_t first, int64_t last) {
@@ -52,16 +52,17 @@ struct Bounds {
     }
 };
 
-std::optional<CellRegion> boundsOf(const BitGrid& grid, const CellSet& beyond) {
+std::optional<engine::CellRegion> boundsOf(const engine::BitGrid& grid,
+                                           const engine::CellSet& beyond) {
     Bounds bounds;
     grid.forEach([&](int64_t x, int64_t y) { bounds.add(x, y); });
-    beyond.forEach([&](const Cell& cell) { bounds.add(cell.x, cell.y); });
+    beyond.forEach([&](const engine::Cell& cell) { bounds.add(cell.x, cell.y); });
     return bounds.region();
 }
 
 }  // namespace
 
-std::optional<QString> pictureRefusal(const CellRegion& region, const PictureStyle& style) {
+std::optional<QString> pictureRefusal(const engine::CellRegion& region, const PictureStyle& style) {
     if (region.width <= 0 || region.height <= 0)
         return QCoreApplication::translate("Picture", "There is nothing to show in this region.");
     const int64_t width = pixelsAcross(region.width, style);
@@ -81,11 +82,12 @@ std::optional<QString> pictureRefusal(const CellRegion& region, const PictureSty
                "Picture", "Even a cell size of 1 is too large: choose a smaller region.");
 }
 
-QSize pictureSize(const CellRegion& region, const PictureStyle& style) {
+QSize pictureSize(const engine::CellRegion& region, const PictureStyle& style) {
     return {int(pixelsAcross(region.width, style)), int(pixelsAcross(region.height, style))};
 }
 
-QImage drawCells(const LifeEngine& board, const CellRegion& region, const PictureStyle& style) {
+QImage drawCells(const engine::LifeEngine& board, const engine::CellRegion& region,
+                 const PictureStyle& style) {
     QImage image(pictureSize(region, style), QImage::Format_Indexed8);
     QList<QRgb> colors{style.background, style.alive};
     if (style.drawsGrid()) colors.append(gridLineColor(style));
@@ -94,7 +96,7 @@ QImage drawCells(const LifeEngine& board, const CellRegion& region, const Pictur
     return image;
 }
 
-void redrawCells(QImage& image, const LifeEngine& board, const CellRegion& region,
+void redrawCells(QImage& image, const engine::LifeEngine& board, const engine::CellRegion& region,
                  const PictureStyle& style) {
     const int cell = style.cellSize;
     const bool grid = style.drawsGrid();
@@ -122,11 +124,11 @@ void redrawCells(QImage& image, const LifeEngine& board, const CellRegion& regio
     });
 }
 
-std::optional<CellRegion> liveBounds(const LifeEngine& board) {
+std::optional<engine::CellRegion> liveBounds(const engine::LifeEngine& board) {
     return boundsOf(board.cells, board.outside);
 }
 
-std::optional<CellRegion> selectionBounds(const LifeEngine& board) {
+std::optional<engine::CellRegion> selectionBounds(const engine::LifeEngine& board) {
     return boundsOf(board.selected, board.selectedOutside);
 }
 

@@ -25,22 +25,23 @@ enum PictureColor : uchar { backgroundIndex = 0, aliveIndex = 1, gridIndex = 2 }
 
 // Why no picture of `region` can be made in `style` (an empty region, or a side past
 // pictureSideLimit, with the cell size that would fit); none when it can.
-std::optional<QString> pictureRefusal(const CellRegion& region, const PictureStyle& style);
+std::optional<QString> pictureRefusal(const engine::CellRegion& region, const PictureStyle& style);
 
 // The picture's size; only for a region that pictureRefusal() accepts.
-QSize pictureSize(const CellRegion& region, const PictureStyle& style);
+QSize pictureSize(const engine::CellRegion& region, const PictureStyle& style);
 
 // The picture of `region`; only for a region that pictureRefusal() accepts.
-QImage drawCells(const LifeEngine& board, const CellRegion& region, const PictureStyle& style);
+QImage drawCells(const engine::LifeEngine& board, const engine::CellRegion& region,
+                 const PictureStyle& style);
 
 // Draws the picture of `region` into `image`, which has its size and format: for
 // animations, which draw every frame into the same image.
-void redrawCells(QImage& image, const LifeEngine& board, const CellRegion& region,
+void redrawCells(QImage& image, const engine::LifeEngine& board, const engine::CellRegion& region,
                  const PictureStyle& style);
 
 // The smallest region holding every live cell, or every selected cell; none when there
 // is none.
-std::optional<CellRegion> liveBounds(const LifeEngine& board);
-std::optional<CellRegion> selectionBounds(const LifeEngine& board);
+std::optional<engine::CellRegion> liveBounds(const engine::LifeEngine& board);
+std::optional<engine::CellRegion> selectionBounds(const engine::LifeEngine& board);
 
 }  // namespace diveved::picture

@@ -34,7 +34,7 @@ QImage oneBitPerPixel(const QImage& indexed) {
 
 }  // namespace
 
-std::optional<LifeError> writePng(const QString& path, const QImage& image) {
+std::optional<storage::LifeError> writePng(const QString& path, const QImage& image) {
     // Encoded in memory first: a compressed picture is small, and the file is then
     // written with the same checks as every other.
     QByteArray bytes;
@@ -44,8 +44,8 @@ std::optional<LifeError> writePng(const QString& path, const QImage& image) {
     writer.setQuality(fastCompression);
     const bool twoColors = image.format() == QImage::Format_Indexed8 && image.colorCount() <= 2;
     if (!writer.write(twoColors ? oneBitPerPixel(image) : image))
-        return LifeError::file(writer.errorString().toStdString());
-    return replaceFile(path, bytes, Sync::toDisk);
+        return storage::LifeError::file(writer.errorString().toStdString());
+    return storage::replaceFile(path, bytes, storage::Sync::toDisk);
 }
 
 }  // namespace diveved::picture

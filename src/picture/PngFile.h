@@ -11,6 +11,6 @@
 
 namespace diveved::picture {
 
-[[nodiscard]] std::optional<LifeError> writePng(const QString& path, const QImage& image);
+[[nodiscard]] std::optional<storage::LifeError> writePng(const QString& path, const QImage& image);
 
 }  // namespace diveved::picture

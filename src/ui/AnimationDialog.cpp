@@ -13,7 +13,7 @@
 #include "picture/CellPicture.h"
 #include "ui/PanelStyle.h"
 
-using namespace diveved::picture;
+namespace diveved::ui {
 
 namespace {
 constexpr int defaultFrames = 100;
@@ -22,39 +22,39 @@ constexpr int progressInterval = 50;  // milliseconds between progress bar updat
 }  // namespace
 
 struct AnimationDialog::Job {
-    LifeEngine board;
-    Animation animation;
+    engine::LifeEngine board;
+    picture::Animation animation;
     bool reach = false;  // the region is found by running the frames once first
     QString path;
-    AnimationControl control;
+    picture::AnimationControl control;
     // Set by the worker, read once it has finished.
-    AnimationResult result;
+    picture::AnimationResult result;
     std::optional<QString> refusal;
 
     void run() {
         if (reach) {
-            const auto region = reachBounds(board, animation.frames, control);
+            const auto region = picture::reachBounds(board, animation.frames, control);
             if (control.cancelled) {
-                result.end = AnimationEnd::cancelled;
+                result.end = picture::AnimationEnd::cancelled;
                 return;
             }
-            refusal = region ? pictureRefusal(*region, animation.style)
+            refusal = region ? picture::pictureRefusal(*region, animation.style)
                              : AnimationDialog::tr("There are no live cells to show.");
             if (refusal) return;
             animation.region = *region;
         }
-        result = writeAnimation(path, board, animation, control);
+        result = picture::writeAnimation(path, board, animation, control);
     }
 };
 
-AnimationDialog::AnimationDialog(LifeStore& store)
+AnimationDialog::AnimationDialog(app::LifeStore& store)
     : PictureDialog(store, tr("Export Animation"), tr("Everywhere the live cells go")) {
     auto* framesRow = new QHBoxLayout;
     const QString framesLabel = tr("Generations (1–10,000)");
     framesRow->addWidget(panelLabel(framesLabel, panelFont(13)));
     framesRow->addStretch();
     frames_ = new QSpinBox;
-    frames_->setRange(int(Animation::fewestFrames), int(Animation::mostFrames));
+    frames_->setRange(int(picture::Animation::fewestFrames), int(picture::Animation::mostFrames));
     frames_->setValue(defaultFrames);
     frames_->setFixedWidth(fieldWidth);
     frames_->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -94,7 +94,7 @@ void AnimationDialog::start() {
     job->reach = area() == Area::live;
     job->animation.frames = frames_->value();
     job->animation.style = style();
-    job->animation.delay = frameDelay(store_.engine.speed);
+    job->animation.delay = picture::frameDelay(store_.engine.speed);
     if (!job->reach) {
         const auto region = fixedRegion();
         if (!region || !accepts(*region)) return;
@@ -144,11 +144,13 @@ void AnimationDialog::finish() {
     export_->setEnabled(true);
     if (job->refusal) {
         store_.setError(*job->refusal);
-    } else if (job->result.end == AnimationEnd::cancelled) {
+    } else if (job->result.end == picture::AnimationEnd::cancelled) {
         store_.finishPictureExport(tr("Animation export cancelled."));
-    } else if (job->result.end == AnimationEnd::failed) {
+    } else if (job->result.end == picture::AnimationEnd::failed) {
         store_.setError(QString::fromStdString(job->result.error->description()));
     } else {
         store_.finishPictureExport(tr("Exported animation."));
     }
 }
+
+}  // namespace diveved::ui

@@ -14,11 +14,13 @@ class QSpinBox;
 class QThread;
 class QTimer;
 
+namespace diveved::ui {
+
 class AnimationDialog : public PictureDialog {
     Q_DECLARE_TR_FUNCTIONS(AnimationDialog)
 
 public:
-    explicit AnimationDialog(LifeStore& store);
+    explicit AnimationDialog(app::LifeStore& store);
     ~AnimationDialog() override;
 
     // Whether an export is under way, for tests.
@@ -39,3 +41,5 @@ private:
     std::shared_ptr<Job> job_;
     QThread* worker_ = nullptr;  // present while the export runs
 };
+
+}  // namespace diveved::ui

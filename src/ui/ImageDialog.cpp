@@ -4,9 +4,9 @@
 #include "picture/CellPicture.h"
 #include "picture/PngFile.h"
 
-using namespace diveved::picture;
+namespace diveved::ui {
 
-ImageDialog::ImageDialog(LifeStore& store)
+ImageDialog::ImageDialog(app::LifeStore& store)
     : PictureDialog(store, tr("Export Image"), tr("All live cells")) {
     addChoices();
     addButtons({
@@ -16,9 +16,9 @@ ImageDialog::ImageDialog(LifeStore& store)
 }
 
 void ImageDialog::exportImage() {
-    std::optional<CellRegion> region;
+    std::optional<engine::CellRegion> region;
     if (area() == Area::live) {
-        region = liveBounds(store_.engine);
+        region = picture::liveBounds(store_.engine);
         if (!region) store_.setError(tr("There are no live cells to show."));
     } else {
         region = fixedRegion();
@@ -26,9 +26,12 @@ void ImageDialog::exportImage() {
     if (!region || !accepts(*region)) return;
     const auto path = store_.choosePictureFile(tr("Export Image"), QStringLiteral(".png"));
     if (!path) return;
-    if (const auto failure = writePng(*path, drawCells(store_.engine, *region, style()))) {
+    if (const auto failure =
+            picture::writePng(*path, picture::drawCells(store_.engine, *region, style()))) {
         store_.setError(QString::fromStdString(failure->description()));
         return;
     }
     store_.finishPictureExport(tr("Exported image."));
 }
+
+}  // namespace diveved::ui

@@ -4,12 +4,16 @@
 
 #include "ui/PictureDialog.h"
 
+namespace diveved::ui {
+
 class ImageDialog : public PictureDialog {
     Q_DECLARE_TR_FUNCTIONS(ImageDialog)
 
 public:
-    explicit ImageDialog(LifeStore& store);
+    explicit ImageDialog(app::LifeStore& store);
 
 private:
     void exportImage();
 };
+
+}  // namespace diveved::ui

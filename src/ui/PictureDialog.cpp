@@ -13,7 +13,7 @@
 #include "ui/PanelStyle.h"
 #include "ui/ThemeColors.h"
 
-using namespace diveved::picture;
+namespace diveved::ui {
 
 namespace {
 constexpr int defaultCellSize = 8;
@@ -24,7 +24,7 @@ QRgb pictureColor(const QString& entry) {
 }
 }  // namespace
 
-PictureDialog::PictureDialog(LifeStore& store, const QString& title, const QString& liveText)
+PictureDialog::PictureDialog(app::LifeStore& store, const QString& title, const QString& liveText)
     : DialogContent(store), liveText_(liveText) {
     addTitle(title);
 }
@@ -53,7 +53,7 @@ void PictureDialog::addChoices() {
     sizeRow->addWidget(panelLabel(sizeLabel, panelFont(13)));
     sizeRow->addStretch();
     cellSize_ = new QSpinBox;
-    cellSize_->setRange(PictureStyle::smallestCell, PictureStyle::largestCell);
+    cellSize_->setRange(picture::PictureStyle::smallestCell, picture::PictureStyle::largestCell);
     cellSize_->setValue(defaultCellSize);
     cellSize_->setFixedWidth(fieldWidth);
     cellSize_->setButtonSymbols(
@@ -71,15 +71,15 @@ PictureDialog::Area PictureDialog::area() const {
     return Area(areas_->checkedId());
 }
 
-PictureStyle PictureDialog::style() const {
-    const Palette& palette = store_.palette;
+picture::PictureStyle PictureDialog::style() const {
+    const app::Palette& palette = store_.palette;
     return {cellSize_->value(), grid_->isChecked(), pictureColor(palette.background),
             pictureColor(palette.alive), pictureColor(palette.grid)};
 }
 
-std::optional<CellRegion> PictureDialog::fixedRegion() {
+std::optional<engine::CellRegion> PictureDialog::fixedRegion() {
     if (area() == Area::selection) {
-        if (const auto box = selectionBounds(store_.engine)) return box;
+        if (const auto box = picture::selectionBounds(store_.engine)) return box;
         store_.setError(tr("Select the cells to show first."));
         return std::nullopt;
     }
@@ -88,8 +88,8 @@ std::optional<CellRegion> PictureDialog::fixedRegion() {
     return std::nullopt;
 }
 
-bool PictureDialog::accepts(const CellRegion& region) {
-    const auto refusal = pictureRefusal(region, style());
+bool PictureDialog::accepts(const engine::CellRegion& region) {
+    const auto refusal = picture::pictureRefusal(region, style());
     if (refusal) store_.setError(*refusal);
     return !refusal;
 }
@@ -99,3 +99,5 @@ void PictureDialog::setChoicesEnabled(bool enabled) {
     cellSize_->setEnabled(enabled);
     grid_->setEnabled(enabled);
 }
+
+}  // namespace diveved::ui

@@ -14,6 +14,8 @@ class QButtonGroup;
 class QCheckBox;
 class QSpinBox;
 
+namespace diveved::ui {
+
 class PictureDialog : public DialogContent {
     Q_DECLARE_TR_FUNCTIONS(PictureDialog)
 
@@ -26,18 +28,18 @@ public:
 
 protected:
     // `liveText` names the last area choice, whose meaning the dialog gives.
-    PictureDialog(LifeStore& store, const QString& title, const QString& liveText);
+    PictureDialog(app::LifeStore& store, const QString& title, const QString& liveText);
 
     // Adds the area, cell size and grid rows.
     void addChoices();
 
     Area area() const;
-    diveved::picture::PictureStyle style() const;
+    picture::PictureStyle style() const;
     // The region the view or the selection covers now (none with the error line set
     // when there is none); not for Area::live.
-    std::optional<CellRegion> fixedRegion();
+    std::optional<engine::CellRegion> fixedRegion();
     // Sets the error line when no picture of `region` can be made.
-    bool accepts(const CellRegion& region);
+    bool accepts(const engine::CellRegion& region);
     // Enables or disables the choices, as while an export runs.
     void setChoicesEnabled(bool enabled);
 
@@ -47,3 +49,5 @@ private:
     QSpinBox* cellSize_ = nullptr;
     QCheckBox* grid_ = nullptr;
 };
+
+}  // namespace diveved::ui

@@ -1,5 +1,8 @@
 #include "StoreFixture.h"
 
+using namespace diveved::engine;
+using namespace diveved::app;
+
 TEST_F(StoreTest, PictureDialogsPauseAndCloseWithTheirMessage) {
     LifeStore& s = startFresh();
     for (const Sheet sheet : {Sheet::image, Sheet::animation}) {

@@ -11,6 +11,7 @@
 
 #include "picture/CellPicture.h"
 
+using namespace diveved::engine;
 using namespace diveved::picture;
 
 namespace {

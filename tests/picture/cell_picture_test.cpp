@@ -7,6 +7,8 @@
 #include "picture/CellPicture.h"
 #include "picture/PngFile.h"
 
+using namespace diveved::engine;
+using namespace diveved::app;
 using namespace diveved::picture;
 
 namespace {

@@ -13,6 +13,7 @@
 #include "picture/CellPicture.h"
 #include "picture/PngFile.h"
 
+using namespace diveved::engine;
 using namespace diveved::picture;
 
 namespace {

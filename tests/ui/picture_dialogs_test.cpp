@@ -13,6 +13,9 @@
 #include "ui/AnimationDialog.h"
 #include "ui/PopupView.h"
 
+using namespace diveved::engine;
+using namespace diveved::app;
+using namespace diveved::ui;
 using namespace diveved::picture;
 
 namespace {
