@@ -9,7 +9,7 @@
 #include <random>
 
 #include "canvas/BoardPainter.h"
-#include "canvas/VisibleCells.h"
+#include "engine/RegionCells.h"
 #include "ui/PopulationGraph.h"
 
 using namespace diveved::engine;

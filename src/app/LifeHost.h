@@ -56,6 +56,12 @@ public:
     virtual std::optional<QString> chooseFileToOpen(const QString& title) = 0;
     virtual std::optional<QString> chooseFileToSave(const QString& title,
                                                     const QString& proposedFile) = 0;
+    // The save chooser for a picture, in the format of `proposedFile`'s extension (".png"
+    // or ".gif"). Hosts without a chooser of their own for pictures use the one above.
+    virtual std::optional<QString> choosePictureFile(const QString& title,
+                                                     const QString& proposedFile) {
+        return chooseFileToSave(title, proposedFile);
+    }
 
     // Whether a single-line text field has the keyboard focus; while it does, undo,
     // redo, copy and paste belong to it and are sent to it instead of the board.

@@ -162,6 +162,18 @@ public:
     void exportDocument(const std::string& document);
     void exportRegion();
 
+    // Pictures: the dialogs ("Export Image…", "Export Animation…"), and what they ask of
+    // the store. The pictures themselves are made by the presentation layer.
+    void openImageExport();
+    void openAnimationExport();
+    // The board area the view shows; none while there is no view.
+    std::optional<engine::CellRegion> visibleRegion() const;
+    // Asks where to write a picture, proposing the board's name with `extension`; none
+    // when the user cancels.
+    std::optional<QString> choosePictureFile(const QString& title, const QString& extension);
+    // A picture was written: closes its dialog and says so.
+    void finishPictureExport(const QString& message);
+
     // Closing, quitting and the unsaved-changes question.
     void requestClose(std::function<void()> completion);
     CloseDelegate& windowDelegate();

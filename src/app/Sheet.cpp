@@ -27,6 +27,10 @@ QString sheetName(std::optional<Sheet> sheet) {
             return QStringLiteral("error");
         case Sheet::tour:
             return QStringLiteral("tour");
+        case Sheet::image:
+            return QStringLiteral("image");
+        case Sheet::animation:
+            return QStringLiteral("animation");
     }
     return {};
 }

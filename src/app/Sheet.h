@@ -19,10 +19,12 @@ enum class Sheet {
     exportChoice,  // what to export when the whole board is too large for a document
     error,
     tour,
+    image,      // a picture of the board
+    animation,  // an animation of the next generations
 };
 
 // "rules", "borders", "save", "pattern", "overwrite", "load", "close", "replace",
-// "export", "error" and "tour"; a null string for no dialog.
+// "export", "error", "tour", "image" and "animation"; a null string for no dialog.
 QString sheetName(std::optional<Sheet> sheet);
 
 }  // namespace diveved::app

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "canvas/CellLayer.h"
-#include "canvas/VisibleCells.h"
 #include "engine/PatternRows.h"
+#include "engine/RegionCells.h"
 
 namespace diveved::canvas {
 
@@ -86,10 +86,10 @@ void paintCells(const Frame& f, const engine::BitGrid& grid, const engine::CellS
     const Viewport& v = f.scene.viewport;
     const engine::CellRegion view = v.visibleRegion();
     CellLayer layer(f.devicePixels, f.pixelRatio, color);
-    forEachCellIn(grid, beyond, {view.x, view.y, view.width + 1, view.height + 1},
-                  [&](int64_t x, int64_t y) {
-                      fillCell(layer, v, {x, y});
-                  });
+    engine::forEachCellIn(grid, beyond, {view.x, view.y, view.width + 1, view.height + 1},
+                          [&](int64_t x, int64_t y) {
+                              fillCell(layer, v, {x, y});
+                          });
     layer.paintOnto(f.painter, opacity);
 }
 

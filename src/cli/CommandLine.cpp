@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ApplicationIdentity.h"
+#include "cli/PictureCommand.h"
 #include "cli/RuleString.h"
 #include "storage/FileIO.h"
 #include "storage/FilePath.h"
@@ -22,9 +23,12 @@ constexpr char usage[] =
     "usage: diveved-cli run FILE --generations N [--out OUT]\n"
     "       diveved-cli info FILE\n"
     "       diveved-cli convert IN OUT\n"
+    "       diveved-cli image FILE OUT.png [--cell N] [--grid]\n"
+    "       diveved-cli gif FILE OUT.gif --generations N [--cell N]\n"
     "       diveved-cli --version\n"
     "FILE and IN may be canvas documents or RLE, plaintext or Macrocell patterns;\n"
-    "OUT is written as RLE (.rle), plaintext (.cells), Macrocell (.mc) or else JSON.\n";
+    "OUT is written as RLE (.rle), plaintext (.cells), Macrocell (.mc) or else JSON.\n"
+    "Pictures: cells of N pixels (1-32, default 8), generations 1-10000.\n";
 
 struct RunOptions {
     std::string file;
@@ -157,6 +161,10 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     }
     if (!arguments.empty() && arguments[0] == "run") {
         if (const auto options = parseRun(arguments)) return run(*options, out, err);
+    }
+    if (const auto options = parsePicture(arguments)) {
+        const auto engine = loadDocument(options->file, err);
+        return engine ? writePicture(*options, *engine, err) : exitFileError;
     }
     err << usage;
     return exitUsage;

@@ -2,6 +2,7 @@
 //   run FILE --generations N [--out OUT]   steps a canvas document and reports the result
 //   info FILE                              describes a canvas document
 //   convert IN OUT                         writes IN in the format of OUT's extension
+//   image FILE OUT.png, gif FILE OUT.gif    pictures (see PictureCommand.h)
 //   --version                              prints the version
 // FILE and IN are canvas documents or RLE, plaintext or Macrocell patterns, told apart
 // by their content; OUT is written as its extension (.rle, .cells, .mc) says, else JSON.

@@ -22,9 +22,9 @@ const QString defaultTitle = QStringLiteral("Diveved v") + QLatin1String(applica
 // Adds an action calling `command` to `menu`, under every key in `shortcuts`; the
 // first is the one the menu shows.
 template <class Command>
-QAction* addItem(QMenu* menu, const char* text, const QList<QKeySequence>& shortcuts,
+QAction* addItem(QMenu* menu, const QString& text, const QList<QKeySequence>& shortcuts,
                  Command command) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+    QAction* action = menu->addAction(text);
     action->setShortcuts(shortcuts);
     QObject::connect(action, &QAction::triggered, menu, command);
     return action;
@@ -128,6 +128,8 @@ void MainWindow::addFileMenu() {
     boardItems_ = {
         addItem(menu, "Import", {}, [this] { store_.open(); }),
         addItem(menu, "Export", {}, [this] { store_.save(); }),
+        addItem(menu, tr("Export Image…"), {}, [this] { store_.openImageExport(); }),
+        addItem(menu, tr("Export Animation…"), {}, [this] { store_.openAnimationExport(); }),
         addItem(menu, "Load Canvas", {QKeySequence(Qt::CTRL | Qt::Key_O)},
                 [this] { store_.loadCanvas(); }),
         addItem(menu, "Save Canvas", {QKeySequence(Qt::CTRL | Qt::Key_S)},

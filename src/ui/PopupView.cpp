@@ -1,5 +1,6 @@
 #include "ui/PopupView.h"
 
+#include <QAbstractSpinBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,9 +10,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ui/AnimationDialog.h"
 #include "ui/BordersDialog.h"
 #include "ui/ErrorDialog.h"
 #include "ui/ExportDialog.h"
+#include "ui/ImageDialog.h"
 #include "ui/LoadDialog.h"
 #include "ui/OverwriteDialog.h"
 #include "ui/PanelStyle.h"
@@ -53,6 +56,10 @@ std::unique_ptr<DialogContent> dialogFor(app::Sheet sheet, app::LifeStore& store
             return std::make_unique<ExportDialog>(store);
         case app::Sheet::error:
             return std::make_unique<ErrorDialog>(store);
+        case app::Sheet::image:
+            return std::make_unique<ImageDialog>(store);
+        case app::Sheet::animation:
+            return std::make_unique<AnimationDialog>(store);
     }
     return nullptr;
 }
@@ -65,16 +72,19 @@ bool isDark(const app::LifeStore& store) {
     return store.theme == app::Theme::dark;
 }
 
-QString fieldStyle(const app::Palette& palette) {
+// The look of a text field; `type` names the field's class (a number box styles its
+// own inner text field).
+QString fieldStyle(const app::Palette& palette, QLatin1StringView type) {
     const QColor outline = withOpacity(themeColor(palette.muted), 0.5);
     return QStringLiteral(
-               "QLineEdit { background: %1; color: %2; border: 1px solid rgba(%3, %4, %5, %6);"
+               "%7 { background: %1; color: %2; border: 1px solid rgba(%3, %4, %5, %6);"
                " border-radius: 7px; padding: 8px; }")
         .arg(themeColor(palette.background).name(), themeColor(palette.text).name())
         .arg(outline.red())
         .arg(outline.green())
         .arg(outline.blue())
-        .arg(outline.alphaF());
+        .arg(outline.alphaF())
+        .arg(type);
 }
 }  // namespace
 
@@ -150,9 +160,15 @@ void PopupView::applyTheme() {
     QPalette colors = widgetPalette(store_.palette, dark);
     colors.setColor(QPalette::Window, themeColor(store_.palette.panel));
     panel_->setPalette(colors);
-    const QString style = fieldStyle(store_.palette);
+    const QString style = fieldStyle(store_.palette, QLatin1StringView("QLineEdit"));
     for (auto* field : panel_->findChildren<QLineEdit*>()) {
+        // A number box's own text field takes the box's look, not a field's of its own.
+        if (qobject_cast<QAbstractSpinBox*>(field->parentWidget())) continue;
         if (field->styleSheet() != style) field->setStyleSheet(style);
+    }
+    const QString boxStyle = fieldStyle(store_.palette, QLatin1StringView("QAbstractSpinBox"));
+    for (auto* box : panel_->findChildren<QAbstractSpinBox*>()) {
+        if (box->styleSheet() != boxStyle) box->setStyleSheet(boxStyle);
     }
     QPalette errorColors = colors;
     errorColors.setColor(QPalette::WindowText, errorColor(dark));

@@ -70,6 +70,16 @@ std::optional<QString> QtHost::chooseFileToSave(const QString& title, const QStr
     return app::nameForFormat(path, filterFormat(selected));
 }
 
+std::optional<QString> QtHost::choosePictureFile(const QString& title,
+                                                 const QString& proposedFile) {
+    const QString filter = proposedFile.endsWith(QLatin1String(".gif"))
+                               ? tr("GIF animations (*.gif)")
+                               : tr("PNG images (*.png)");
+    const QString path = QFileDialog::getSaveFileName(window_, title, proposedFile, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
 void QtHost::sendToTextField(app::TextAction action) {
     QLineEdit* field = focusedTextField();
     if (!field) return;

@@ -29,6 +29,8 @@ public:
     std::optional<QString> chooseFileToOpen(const QString& title) override;
     std::optional<QString> chooseFileToSave(const QString& title,
                                             const QString& proposedFile) override;
+    std::optional<QString> choosePictureFile(const QString& title,
+                                             const QString& proposedFile) override;
     bool editingText() override { return focusedTextField() != nullptr; }
     void sendToTextField(app::TextAction action) override;
     void setWindowAppearance(app::Rgb background, bool dark) override;

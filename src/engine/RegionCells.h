@@ -1,15 +1,15 @@
 // Walks the cells of a board layer (a dense grid plus a sparse set beyond it) that lie in
 // a region, touching only the grid rows and words and the sparse tiles that meet it, so
-// drawing costs what is on screen rather than what is on the board.
+// drawing (the view, a picture) costs what is shown rather than what is on the board.
 #pragma once
 
 #include <algorithm>
 
-#include "canvas/Viewport.h"
 #include "engine/BitGrid.h"
+#include "engine/Cell.h"
 #include "engine/CellSet.h"
 
-namespace diveved::canvas {
+namespace diveved::engine {
 
 // Calls f(x, y) for every cell of `grid` or `beyond` inside `region`.
 template <class F>
@@ -48,4 +48,4 @@ void forEachCellIn(const engine::BitGrid& grid, const engine::CellSet& beyond,
     }
 }
 
-}  // namespace diveved::canvas
+}  // namespace diveved::engine
