@@ -206,6 +206,11 @@ void LifeStore::setSheet(std::optional<Sheet> value) {
     emit changed();
 }
 
+void LifeStore::setTarget(const QString& value) {
+    target = value;
+    emit changed();
+}
+
 void LifeStore::setEntry(const QString& value) {
     entry = value;
     emit changed();

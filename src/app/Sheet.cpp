@@ -25,6 +25,8 @@ QString sheetName(std::optional<Sheet> sheet) {
             return QStringLiteral("error");
         case Sheet::tour:
             return QStringLiteral("tour");
+        case Sheet::goTo:
+            return QStringLiteral("goto");
     }
     return {};
 }

@@ -17,8 +17,9 @@ enum class Sheet {
     exportChoice,  // what to export when the whole board is too large for a document
     error,
     tour,
+    goTo,  // a generation to advance to
 };
 
 // "rules", "borders", "save", "pattern", "overwrite", "load", "close", "replace",
-// "export", "error" and "tour"; a null string for no dialog.
+// "export", "error", "tour" and "goto"; a null string for no dialog.
 QString sheetName(std::optional<Sheet> sheet);

@@ -49,11 +49,16 @@ void LifeStore::stopTimer() {
 
 void LifeStore::tick() {
     if (!running) return;
+    if (advance_) return;  // the previous tick's generations are still being computed
     if (engine.atGenerationLimit()) {
         // Nothing can change any more: the run ends here.
         pause();
         message = generationLimitText;
         emit changed();
+        return;
+    }
+    if (stepSize() > 1) {
+        advanceBy(stepSize(), AdvanceKind::tick);
         return;
     }
     engine.step(true);
@@ -71,6 +76,7 @@ void LifeStore::pause() {
 }
 
 void LifeStore::stopRun() {
+    dropAdvance();
     const bool wasRunning = running;
     running = false;
     stopTimer();
@@ -82,6 +88,10 @@ void LifeStore::step() {
     if (engine.atGenerationLimit()) {
         message = generationLimitText;
         emit changed();
+        return;
+    }
+    if (stepSize() > 1) {
+        advanceBy(stepSize(), AdvanceKind::step);
         return;
     }
     engine.step(true);
