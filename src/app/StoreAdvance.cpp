@@ -24,6 +24,7 @@ constexpr char runningText[] = "Running.";
 constexpr char equilibriumText[] = "Equilibrium reached";
 constexpr char advancedText[] = "Advanced %1 generations.";
 constexpr char reachedText[] = "Advanced to generation %1.";
+constexpr char advancingText[] = "Advancing to generation %1. Esc cancels.";
 constexpr char cancelledText[] = "Cancelled the advance. The board is unchanged.";
 constexpr char outOfMemoryText[] =
     "There is not enough memory to advance that far. The board is unchanged.";
@@ -97,6 +98,7 @@ void LifeStore::applyGoTo() {
     }
     sheet.reset();
     stopRun();
+    message = text(advancingText).arg(number(*goal));
     // Saved before the work starts: a quit during a long jump keeps the board as it is.
     persist();
     advanceBy(*goal - engine.generation, AdvanceKind::jump);

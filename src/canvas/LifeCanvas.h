@@ -13,6 +13,9 @@
 #include "engine/CellEdit.h"
 
 class LifeStore;
+namespace diveved::canvas {
+class BoardOverview;
+}
 
 class LifeCanvas : public QWidget, public BoardView {
     Q_OBJECT
@@ -34,8 +37,11 @@ public:
     void navigate(int64_t dx, int64_t dy, bool select);
     // Edits the selected cells, or the cursor cell when none is selected.
     void editSelected(CellEdit change);
+    // Moves the view so that `cells` (a board point, in cells) is in its middle.
+    void centreOn(QPointF cells);
 
     const Viewport& viewport() const { return viewport_; }
+    const diveved::canvas::BoardOverview& overview() const { return *overview_; }
     bool keyboardCursor() const { return keyboardCursor_; }
 
 protected:
@@ -49,6 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Repaints after the viewport moved, and lets the overview follow.
+    void viewChanged();
     void updateZoom();
     void updatePointer(QPointF point);
     void paint(QPointF point);
@@ -59,14 +67,15 @@ private:
 
     LifeStore& store_;
     Viewport viewport_;
-    QPointF lastPoint_;                       // pointer position at the previous event of a press
-    std::optional<Cell> lastCell_;            // cell last painted or selected in this stroke
-    std::optional<Qt::MouseButton> pressed_;  // the button of the press in progress
-    bool panning_ = false;                    // this press moves the viewport
-    bool selecting_ = false;                  // this press extends the selection
-    bool placed_ = false;                     // this press placed a pending pattern
-    bool keyboardCursor_ = true;              // the board's cursor cell is outlined
-    Cell pointer_{80, 50};                    // last valid cell under the pointer
-    bool cursorCentered_ = false;             // the first fit has moved the cursor to the centre
-    bool initialized_ = false;                // the first usable size has been seen and fitted
+    diveved::canvas::BoardOverview* overview_;  // a child widget
+    QPointF lastPoint_;                         // pointer position at the previous event of a press
+    std::optional<Cell> lastCell_;              // cell last painted or selected in this stroke
+    std::optional<Qt::MouseButton> pressed_;    // the button of the press in progress
+    bool panning_ = false;                      // this press moves the viewport
+    bool selecting_ = false;                    // this press extends the selection
+    bool placed_ = false;                       // this press placed a pending pattern
+    bool keyboardCursor_ = true;                // the board's cursor cell is outlined
+    Cell pointer_{80, 50};                      // last valid cell under the pointer
+    bool cursorCentered_ = false;               // the first fit has moved the cursor to the centre
+    bool initialized_ = false;                  // the first usable size has been seen and fitted
 };

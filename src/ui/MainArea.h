@@ -17,6 +17,10 @@ class CapsuleButton;
 class PopulationGraph;
 class RoundedBox;
 class QCheckBox;
+class QComboBox;
+namespace diveved::ui {
+class AdvanceProgress;
+}
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -39,6 +43,7 @@ private:
     QWidget* buildTools(TourAnchors& anchors);
     QWidget* buildRun(TourAnchors& anchors);
     void setDuration(int hundredths);
+    QWidget* buildStepSize();
 
     LifeStore& store_;
     LifeCanvas& board_;
@@ -47,6 +52,11 @@ private:
     QPushButton* redo_ = nullptr;
     QPushButton* undo_ = nullptr;
     QPushButton* reset_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QPushButton* chartSize_ = nullptr;
+    QPushButton* step_ = nullptr;
+    QComboBox* stepSize_ = nullptr;
     QLabel* generation_ = nullptr;
     QLabel* population_ = nullptr;
     QLabel* size_ = nullptr;
@@ -67,6 +77,7 @@ private:
     QSlider* speed_ = nullptr;
     QCheckBox* wrap_ = nullptr;
     QLabel* status_ = nullptr;
+    diveved::ui::AdvanceProgress* progress_ = nullptr;
     std::optional<Theme> iconsTheme_;  // the theme the symbol icons were drawn for
     bool iconsRunning_ = false;
 };

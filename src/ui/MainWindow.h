@@ -49,6 +49,7 @@ private:
     void addEditMenu();
     void addSimulationMenu();
     void addViewMenu();
+    void addCancelKey();
     void updateActions();
     void fitToScreen();
 
@@ -60,6 +61,7 @@ private:
     QAction* copy_ = nullptr;
     QAction* paste_ = nullptr;
     QAction* fullScreen_ = nullptr;
+    QAction* cancelAdvance_ = nullptr;
     bool screenWatched_ = false;
     QList<QAction*> boardItems_;  // change the board or open a dialog: off under a dialog
 };

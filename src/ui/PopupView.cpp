@@ -12,6 +12,7 @@
 #include "ui/BordersDialog.h"
 #include "ui/ErrorDialog.h"
 #include "ui/ExportDialog.h"
+#include "ui/GoToDialog.h"
 #include "ui/LoadDialog.h"
 #include "ui/OverwriteDialog.h"
 #include "ui/PanelStyle.h"
@@ -51,6 +52,8 @@ std::unique_ptr<DialogContent> dialogFor(Sheet sheet, LifeStore& store) {
             return std::make_unique<ExportDialog>(store);
         case Sheet::error:
             return std::make_unique<ErrorDialog>(store);
+        case Sheet::goTo:
+            return std::make_unique<diveved::ui::GoToDialog>(store);
     }
     return nullptr;
 }

@@ -76,6 +76,7 @@ SidePanel::SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWi
     anchors.mark(help, TourArea::help);
     themeRow->addWidget(help);
     column->addLayout(themeRow);
+    boardControls_.push_back(help);
 
     column->addWidget(buildRandomFill(anchors));
     column->addWidget(buildRules(anchors));
@@ -127,6 +128,7 @@ QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     rows->setAutoFillBackground(false);
     scroll->setAccessibleName(QStringLiteral("Pattern Library"));
     anchors.mark(scroll, TourArea::patternLibrary);
+    boardControls_.push_back(scroll);
     return scroll;
 }
 
@@ -164,6 +166,7 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
     connect(generate_, &QPushButton::clicked, this, [this] { store_.random(); });
     anchors.mark(generate_, TourArea::generate);
     box->addWidget(generate_);
+    boardControls_.push_back(generate_);
     return randomBox_;
 }
 
@@ -179,6 +182,7 @@ QWidget* SidePanel::buildRules(TourAnchors& anchors) {
     auto* edit = new QPushButton(QStringLiteral("Edit Rules"));
     connect(edit, &QPushButton::clicked, this, [this] { store_.openRules(); });
     anchors.mark(edit, TourArea::editRules);
+    boardControls_.push_back(edit);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(edit);
     editRow->addStretch();
@@ -204,6 +208,7 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
         connect(button, &QPushButton::clicked, this, buttons[i].command);
         anchors.mark(button, buttons[i].area);
         grid->addWidget(button, i / 2, i % 2);
+        boardControls_.push_back(button);
     }
     return files;
 }
@@ -215,7 +220,9 @@ void SidePanel::refresh() {
         row->setLook(palette, row->pattern().name == store_.engine.name);
     for (PatternRow* row : userRows_) row->setLook(palette, false);
 
-    savePattern_->setEnabled(store_.engine.hasSelection());
+    const bool idle = !store_.boardBusy();
+    savePattern_->setEnabled(idle && store_.engine.hasSelection());
+    for (QWidget* control : boardControls_) control->setEnabled(idle);
     const int themeIndex =
         int(std::find(std::begin(allThemes), std::end(allThemes), store_.theme) - allThemes);
     if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(themeIndex);
