@@ -15,6 +15,11 @@
 #include "canvas/VisibleCells.h"
 #include "ui/PopulationGraph.h"
 
+using namespace diveved::engine;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 const BoardColors colors{QColor("#091111"), QColor("#73E8B0"), QColor("#8C9F98"), QColor("#73E8B0"),
@@ -110,7 +115,7 @@ void BM_OverviewMap(benchmark::State& state) {
     std::uniform_int_distribution<int64_t> coordinate(-side / 2, side / 2);
     LifeEngine engine;
     while (engine.population() < 1000000) engine.set(coordinate(random), coordinate(random), true);
-    for (auto _ : state) benchmark::DoNotOptimize(diveved::canvas::OverviewMap::of(engine));
+    for (auto _ : state) benchmark::DoNotOptimize(OverviewMap::of(engine));
     state.counters["live"] = static_cast<double>(engine.population());
 }
 BENCHMARK(BM_OverviewMap)->Arg(2000)->Arg(2000000000)->Unit(benchmark::kMillisecond);

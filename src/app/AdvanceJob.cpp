@@ -2,11 +2,11 @@
 
 namespace diveved::app {
 
-AdvanceJob::AdvanceJob(const LifeEngine& board, int64_t generations, QObject* parent)
+AdvanceJob::AdvanceJob(const engine::LifeEngine& board, int64_t generations, QObject* parent)
     : QObject(parent), board_(boardOf(board)), generations_(generations) {
     clock_.start();
     worker_ = std::thread([this] {
-        end_ = advanceGenerations(board_, generations_, control_);
+        end_ = engine::advanceGenerations(board_, generations_, control_);
         // Delivered on this object's thread; dropped with the object if it goes first.
         QMetaObject::invokeMethod(this, &AdvanceJob::finished, Qt::QueuedConnection);
     });
@@ -21,13 +21,13 @@ void AdvanceJob::cancel() {
     control_.cancelled.store(true, std::memory_order_relaxed);
 }
 
-LifeEngine boardOf(const LifeEngine& engine) {
+engine::LifeEngine boardOf(const engine::LifeEngine& engine) {
     // The history and record can hold thousands of entries that the worker never reads.
-    LifeEngine board;
+    engine::LifeEngine board;
     board.cols = engine.cols;
     board.rows = engine.rows;
     board.cells = engine.cells;
-    board.selected = BitGrid();
+    board.selected = engine::BitGrid();
     board.generation = engine.generation;
     board.wrap = engine.wrap;
     board.borders = engine.borders;

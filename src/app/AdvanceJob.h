@@ -20,7 +20,7 @@ class AdvanceJob : public QObject {
 public:
     // Starts advancing `board` by `generations` at once. Only the board's cells, rule,
     // size and generation matter: history and record stay with the caller.
-    AdvanceJob(const LifeEngine& board, int64_t generations, QObject* parent = nullptr);
+    AdvanceJob(const engine::LifeEngine& board, int64_t generations, QObject* parent = nullptr);
     ~AdvanceJob() override;
 
     // Asks the worker to stop; end() is then AdvanceEnd::cancelled, unless the work
@@ -34,22 +34,22 @@ public:
     qint64 elapsedMilliseconds() const { return clock_.elapsed(); }
     // How the advance ended, and the board it reached (the board it started from unless
     // it is done). Read only after finished().
-    AdvanceEnd end() const { return end_; }
-    const LifeEngine& result() const { return board_; }
+    engine::AdvanceEnd end() const { return end_; }
+    const engine::LifeEngine& result() const { return board_; }
 
 signals:
     void finished();
 
 private:
-    LifeEngine board_;  // the worker's alone until it reports
+    engine::LifeEngine board_;  // the worker's alone until it reports
     int64_t generations_;
-    AdvanceEnd end_ = AdvanceEnd::cancelled;
-    AdvanceControl control_;
+    engine::AdvanceEnd end_ = engine::AdvanceEnd::cancelled;
+    engine::AdvanceControl control_;
     QElapsedTimer clock_;
     std::thread worker_;
 };
 
 // The parts of `engine` an advance reads: its cells, rule, size, wrap and generation.
-LifeEngine boardOf(const LifeEngine& engine);
+engine::LifeEngine boardOf(const engine::LifeEngine& engine);
 
 }  // namespace diveved::app

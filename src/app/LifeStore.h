@@ -32,12 +32,16 @@
 #include "storage/SessionRecord.h"
 #include "storage/UserPattern.h"
 
-class CloseDelegate;
-struct PatternFile;
 class QTimer;
-namespace diveved::app {
-class AdvanceJob;
+
+namespace diveved::storage {
+struct PatternFile;
 }
+
+namespace diveved::app {
+
+class AdvanceJob;
+class CloseDelegate;
 
 class LifeStore : public QObject {
     Q_OBJECT
@@ -48,7 +52,8 @@ public:
     // falling back to its default. Only an autosave that exists but cannot be restored
     // is reported: it is moved aside and `message` says where. Starts no timer and
     // opens no dialog.
-    explicit LifeStore(LifeHost* host = nullptr, BundleInfo info = BundleInfo::installed(),
+    explicit LifeStore(LifeHost* host = nullptr,
+                       storage::BundleInfo info = storage::BundleInfo::installed(),
                        QByteArrayView tourBytes = bundledTour());
     ~LifeStore() override;
 
@@ -72,7 +77,7 @@ public:
     // Cancel and Esc while an advance runs: the board stays as it was.
     void cancelAdvance();
     // The advance being computed, if any.
-    const diveved::app::AdvanceJob* advance() const { return advance_; }
+    const AdvanceJob* advance() const { return advance_; }
     // Whether an advance holds the board: a step or jump, which commands that change the
     // board must wait for. A run's tick does not hold it; any such command drops it.
     bool boardBusy() const;
@@ -87,22 +92,22 @@ public:
     void unselect();
     void copySelection();
     void pasteSelection();
-    void pattern(const LifePattern& pattern);
+    void pattern(const engine::LifePattern& pattern);
     void place();
     // The keyboard's edit of the selected cells, or of the cursor cell when none is.
-    void editSelection(CellEdit edit);
+    void editSelection(engine::CellEdit edit);
     // Moves the cursor, extending the selection when `select` is set, and says where.
     void moveCursor(int64_t dx, int64_t dy, bool select);
-    void placeCursor(Cell cell);  // without a message: where the view centres it
+    void placeCursor(engine::Cell cell);  // without a message: where the view centres it
     void setWrap(bool wrap);
 
     // Pointer strokes on the board. A stroke begins (pausing, and clearing the
     // selection), changes the board any number of times without a save, and finishes
     // with one save. A drag with Shift selects instead, and says how much.
     void beginStroke();
-    void changeEngine(const std::function<void(LifeEngine&)>& change);
+    void changeEngine(const std::function<void(engine::LifeEngine&)>& change);
     void finishStroke();
-    void selectAlong(const std::vector<Cell>& cells);
+    void selectAlong(const std::vector<engine::Cell>& cells);
 
     // Dialogs.
     void openRules();
@@ -193,7 +198,7 @@ public:
     bool closeWaiting() const { return bool(closeCompletion_); }
     bool saveWaiting() const { return bool(afterSave_); }
 
-    const BundleInfo& info() const { return info_; }
+    const storage::BundleInfo& info() const { return info_; }
     // The run timer: present exactly while running.
     const QTimer* runTimer() const { return timer_; }
 
@@ -205,7 +210,7 @@ public:
     // updated; nothing else writes them.
 
     // The board and the simulation.
-    LifeEngine engine;
+    engine::LifeEngine engine;
     bool running = false;
     std::optional<std::vector<std::string>> pending;  // rows of the pattern being placed
     std::string pendingName;
@@ -219,7 +224,7 @@ public:
     QString zoomLabel = QStringLiteral("100%");
     Palette palette = Palette::of(Theme::dark);
     Theme theme = Theme::dark;
-    std::vector<UserPattern> userPatterns;
+    std::vector<storage::UserPattern> userPatterns;
 
     // The open dialog and its fields.
     std::optional<Sheet> sheet;
@@ -236,7 +241,7 @@ public:
     // Read by views, set at start-up or as a side effect of saving; no notification.
     QString autosave;  // the autosave file, fixed at construction
     std::vector<TourStep> tour;
-    Preferences preferences;
+    storage::Preferences preferences;
     std::string savedFingerprint;  // the fingerprint of the board as last saved
     std::optional<QString> currentFile;
 
@@ -247,16 +252,16 @@ private:
     };
     // The session record as last encoded, and whether those bytes are on file.
     struct SessionRecordCache {
-        SessionRecord record;
+        storage::SessionRecord record;
         QByteArray bytes;
         bool written = false;
     };
 
     void persist(Durability durability);
-    [[nodiscard]] std::optional<LifeError> writeSessionRecord(Durability durability);
-    [[nodiscard]] static std::optional<LifeError> writeFile(Durability durability,
-                                                            const QString& path,
-                                                            const QByteArray& bytes);
+    [[nodiscard]] std::optional<storage::LifeError> writeSessionRecord(Durability durability);
+    [[nodiscard]] static std::optional<storage::LifeError> writeFile(Durability durability,
+                                                                     const QString& path,
+                                                                     const QByteArray& bytes);
     BoardView* board() const;
     // Sends the action to a text field being edited; false when none is.
     bool sendToTextField(TextAction action);
@@ -282,11 +287,11 @@ private:
     void showLoadError(const QString& text);
     void stopTimer();
     void fitBoard();
-    void importPattern(const PatternFile& file, const QString& path);
+    void importPattern(const storage::PatternFile& file, const QString& path);
     // Asks where to export, proposing the board's name with `extension`, and writes
     // `document`, or the pattern when the chosen name asks for a pattern format.
-    void exportFile(const std::string& document, const std::function<PatternFile()>& pattern,
-                    const QString& extension);
+    void exportFile(const std::string& document,
+                    const std::function<storage::PatternFile()>& pattern, const QString& extension);
     // Takes RLE or plaintext text as the pending pattern; false when it is neither.
     bool pastePattern(const QString& text);
     // Opens the error dialog with `text` as its error line.
@@ -312,8 +317,8 @@ private:
     void startAdvance(int64_t generations, AdvanceKind kind);
     void advanceFinished();
     // Takes the board an advance of `kind` ended with.
-    void endAdvance(AdvanceEnd end, const LifeEngine& reached, AdvanceKind kind);
-    void applyAdvance(const LifeEngine& reached, AdvanceKind kind);
+    void endAdvance(engine::AdvanceEnd end, const engine::LifeEngine& reached, AdvanceKind kind);
+    void applyAdvance(const engine::LifeEngine& reached, AdvanceKind kind);
     // Cancels the advance being computed and forgets it, waiting for its worker.
     void dropAdvance();
 
@@ -323,12 +328,14 @@ private:
     bool quitPending_ = false;               // a quit waits for the question's answer
 
     LifeHost* host_ = nullptr;
-    BundleInfo info_;
-    QTimer* timer_ = nullptr;                      // owned as a child object
-    diveved::app::AdvanceJob* advance_ = nullptr;  // owned as a child object
+    storage::BundleInfo info_;
+    QTimer* timer_ = nullptr;        // owned as a child object
+    AdvanceJob* advance_ = nullptr;  // owned as a child object
     AdvanceKind advanceKind_ = AdvanceKind::step;
-    LifeEngine advanceStart_;  // the board the advance began from, sharing its storage
+    engine::LifeEngine advanceStart_;  // the board the advance began from, sharing its storage
     std::unique_ptr<CloseDelegate> windowDelegate_;
     SessionRecordCache sessionRecord_;
     bool preferencesFailureShown_ = false;  // the user has been told they are not saved
 };
+
+}  // namespace diveved::app

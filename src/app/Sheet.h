@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace diveved::app {
+
 enum class Sheet {
     rules,
     borders,
@@ -23,3 +25,5 @@ enum class Sheet {
 // "rules", "borders", "save", "pattern", "overwrite", "load", "close", "replace",
 // "export", "error", "tour" and "goto"; a null string for no dialog.
 QString sheetName(std::optional<Sheet> sheet);
+
+}  // namespace diveved::app

@@ -8,7 +8,7 @@
 #include "app/LifeStore.h"
 #include "app/NumberField.h"
 
-using diveved::app::AdvanceJob;
+namespace diveved::app {
 
 namespace {
 
@@ -38,7 +38,7 @@ constexpr char pastLimitText[] = "Choose a generation up to %1.";
 constexpr int64_t quickWork = int64_t{1} << 16;
 constexpr int64_t tileShare = 256;
 
-bool quick(const LifeEngine& engine, int64_t generations) {
+bool quick(const engine::LifeEngine& engine, int64_t generations) {
     const int64_t perGeneration =
         engine.borders ? engine.cells.wordsPerRow() * engine.rows : engine.population() + tileShare;
     return generations <= quickWork / std::max<int64_t>(perGeneration, 1);
@@ -46,7 +46,7 @@ bool quick(const LifeEngine& engine, int64_t generations) {
 
 // Whether `engine` still holds the board an advance began from, so that its result
 // follows from it.
-bool sameBoard(const LifeEngine& engine, const LifeEngine& start) {
+bool sameBoard(const engine::LifeEngine& engine, const engine::LifeEngine& start) {
     return engine.cells.sharesStorageWith(start.cells) &&
            engine.outside.sharesStorageWith(start.outside) &&
            engine.generation == start.generation && engine.wrap == start.wrap &&
@@ -65,7 +65,7 @@ bool hugeNumber(QStringView field) {
 }  // namespace
 
 void LifeStore::setStepSize(int64_t size) {
-    if (!validStepSize(size) || size == preferences.step_size) return;
+    if (!storage::validStepSize(size) || size == preferences.step_size) return;
     preferences.step_size = size;
     savePreferences();
     emit changed();
@@ -84,16 +84,17 @@ void LifeStore::openGoTo() {
 void LifeStore::applyGoTo() {
     const auto goal = numberField(target);
     if (!goal) {
-        setError(hugeNumber(target) ? text(pastLimitText).arg(number(LifeEngine::generationLimit))
-                                    : text(notANumberText));
+        setError(hugeNumber(target)
+                     ? text(pastLimitText).arg(number(engine::LifeEngine::generationLimit))
+                     : text(notANumberText));
         return;
     }
     if (*goal <= engine.generation) {
         setError(text(notAheadText).arg(number(engine.generation)));
         return;
     }
-    if (*goal > LifeEngine::generationLimit) {
-        setError(text(pastLimitText).arg(number(LifeEngine::generationLimit)));
+    if (*goal > engine::LifeEngine::generationLimit) {
+        setError(text(pastLimitText).arg(number(engine::LifeEngine::generationLimit)));
         return;
     }
     sheet.reset();
@@ -119,16 +120,16 @@ void LifeStore::advanceBy(int64_t generations, AdvanceKind kind) {
         startAdvance(generations, kind);
         return;
     }
-    LifeEngine board = diveved::app::boardOf(engine);
-    AdvanceControl control;
-    const AdvanceEnd end = advanceGenerations(board, generations, control);
+    engine::LifeEngine board = boardOf(engine);
+    engine::AdvanceControl control;
+    const engine::AdvanceEnd end = engine::advanceGenerations(board, generations, control);
     endAdvance(end, board, kind);
 }
 
 void LifeStore::startAdvance(int64_t generations, AdvanceKind kind) {
     dropAdvance();
     advanceKind_ = kind;
-    advanceStart_ = diveved::app::boardOf(engine);
+    advanceStart_ = boardOf(engine);
     advance_ = new AdvanceJob(engine, generations, this);
     connect(advance_, &AdvanceJob::finished, this, &LifeStore::advanceFinished);
     emit changed();
@@ -138,20 +139,21 @@ void LifeStore::advanceFinished() {
     AdvanceJob* job = std::exchange(advance_, nullptr);
     // Not deleted here, inside its own signal; its worker has ended or is returning.
     job->deleteLater();
-    const LifeEngine start = std::exchange(advanceStart_, LifeEngine());
+    const engine::LifeEngine start = std::exchange(advanceStart_, engine::LifeEngine());
     if (!sameBoard(engine, start)) return;  // something else changed the board
     endAdvance(job->end(), job->result(), advanceKind_);
 }
 
-void LifeStore::endAdvance(AdvanceEnd end, const LifeEngine& reached, AdvanceKind kind) {
+void LifeStore::endAdvance(engine::AdvanceEnd end, const engine::LifeEngine& reached,
+                           AdvanceKind kind) {
     switch (end) {
-        case AdvanceEnd::done:
+        case engine::AdvanceEnd::done:
             applyAdvance(reached, kind);
             return;
-        case AdvanceEnd::cancelled:
+        case engine::AdvanceEnd::cancelled:
             message = text(cancelledText);
             break;
-        case AdvanceEnd::outOfMemory:
+        case engine::AdvanceEnd::outOfMemory:
             stopRun();
             message = text(outOfMemoryText);
             break;
@@ -159,7 +161,7 @@ void LifeStore::endAdvance(AdvanceEnd end, const LifeEngine& reached, AdvanceKin
     emit changed();
 }
 
-void LifeStore::applyAdvance(const LifeEngine& reached, AdvanceKind kind) {
+void LifeStore::applyAdvance(const engine::LifeEngine& reached, AdvanceKind kind) {
     // A run paused while its tick was computed keeps the board it was paused on.
     if (kind == AdvanceKind::tick && !running) return;
     // As one step of the engine: the seed at generation 0, the current point of the
@@ -200,5 +202,7 @@ void LifeStore::dropAdvance() {
     if (!advance_) return;
     if (advanceKind_ != AdvanceKind::tick) message = text(cancelledText);
     delete std::exchange(advance_, nullptr);  // waits for the worker, which stops at once
-    advanceStart_ = LifeEngine();
+    advanceStart_ = engine::LifeEngine();
 }
+
+}  // namespace diveved::app

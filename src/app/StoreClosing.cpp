@@ -5,6 +5,8 @@
 #include "app/CloseDelegate.h"
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 void LifeStore::requestClose(std::function<void()> completion) {
     stopRun();
     persist();
@@ -60,3 +62,5 @@ void LifeStore::answerQuit(bool quit) {
     quitPending_ = false;
     if (host_) host_->replyToQuit(quit);
 }
+
+}  // namespace diveved::app

@@ -2,6 +2,8 @@
 #include "app/LifeStore.h"
 #include "app/NumberField.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char invalidRulesText[] =
@@ -90,3 +92,5 @@ void LifeStore::applyInfinite() {
 void LifeStore::dismissSheet() {
     setSheet(std::nullopt);
 }
+
+}  // namespace diveved::app

@@ -5,6 +5,8 @@
 #include "app/LifeStore.h"
 #include "storage/PatternBoard.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char undidText[] = "Undid the latest change.";
@@ -28,7 +30,7 @@ QString placedText(const std::string& name) {
     return "Placed " + QString::fromStdString(name) + ".";
 }
 
-QString selectedText(const LifeEngine& engine) {
+QString selectedText(const engine::LifeEngine& engine) {
     const int64_t count = engine.selected.count() + int64_t(engine.selectedOutside.size());
     return QStringLiteral("Selected %1 cells.").arg(count);
 }
@@ -37,13 +39,13 @@ QString cellText(int64_t x, int64_t y) {
     return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1);
 }
 
-QString editText(CellEdit change) {
+QString editText(engine::CellEdit change) {
     switch (change) {
-        case CellEdit::dead:
+        case engine::CellEdit::dead:
             return QStringLiteral("Made selected cells dead.");
-        case CellEdit::alive:
+        case engine::CellEdit::alive:
             return QStringLiteral("Made selected cells alive.");
-        case CellEdit::invert:
+        case engine::CellEdit::invert:
             return QStringLiteral("Inverted selected cells.");
     }
     return {};
@@ -95,7 +97,7 @@ void LifeStore::random() {
     if (engine.borders) {
         engine.randomize(fraction);
     } else if (BoardView* view = board()) {
-        const CellRegion region = view->visibleRegion();
+        const engine::CellRegion region = view->visibleRegion();
         engine.randomizeRegion(fraction, region.x, region.y, region.width, region.height);
     }
     message = randomText(density);
@@ -127,7 +129,7 @@ void LifeStore::copySelection() {
         return;
     }
     if (host_) {
-        const std::string rle = writeRle(patternOfRows(*rows, engine));
+        const std::string rle = storage::writeRle(storage::patternOfRows(*rows, engine));
         host_->setClipboardPattern(clipboardText(*rows), QString::fromStdString(rle));
     }
     setMessage(copiedText);
@@ -149,7 +151,7 @@ void LifeStore::pasteSelection() {
     emit changed();
 }
 
-void LifeStore::editSelection(CellEdit change) {
+void LifeStore::editSelection(engine::CellEdit change) {
     stopRun();
     engine.editSelection(change);
     message = editText(change);
@@ -163,7 +165,7 @@ void LifeStore::moveCursor(int64_t dx, int64_t dy, bool select) {
     emit changed();
 }
 
-void LifeStore::placeCursor(Cell cell) {
+void LifeStore::placeCursor(engine::Cell cell) {
     engine.cursorX = cell.x;
     engine.cursorY = cell.y;
     emit changed();
@@ -184,7 +186,7 @@ void LifeStore::beginStroke() {
     emit changed();
 }
 
-void LifeStore::changeEngine(const std::function<void(LifeEngine&)>& change) {
+void LifeStore::changeEngine(const std::function<void(engine::LifeEngine&)>& change) {
     change(engine);
     emit changed();
 }
@@ -195,13 +197,13 @@ void LifeStore::finishStroke() {
     emit changed();
 }
 
-void LifeStore::selectAlong(const std::vector<Cell>& cells) {
-    for (const Cell& c : cells) engine.select(c.x, c.y);
+void LifeStore::selectAlong(const std::vector<engine::Cell>& cells) {
+    for (const engine::Cell& c : cells) engine.select(c.x, c.y);
     message = selectedText(engine);
     emit changed();
 }
 
-void LifeStore::pattern(const LifePattern& chosen) {
+void LifeStore::pattern(const engine::LifePattern& chosen) {
     stopRun();
     persist();  // the board as it was when the run stopped
     pending = chosen.rows;
@@ -215,10 +217,13 @@ void LifeStore::place() {
     if (!pending) return;
     stopRun();
     const BoardView* view = board();
-    const Cell target = view ? view->pointerCell() : Cell{engine.cursorX, engine.cursorY};
+    const engine::Cell target =
+        view ? view->pointerCell() : engine::Cell{engine.cursorX, engine.cursorY};
     engine.place(*pending, target.x, target.y, false);
     pending.reset();
     message = placedText(pendingName);
     persist();
     emit changed();
 }
+
+}  // namespace diveved::app

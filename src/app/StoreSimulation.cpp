@@ -6,6 +6,8 @@
 
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char runningText[] = "Running.";
@@ -105,3 +107,5 @@ void LifeStore::setSpeed(double generationsPerSecond) {
     if (running) startTimer();
     emit changed();
 }
+
+}  // namespace diveved::app

@@ -1,6 +1,8 @@
 // Applying the colour theme to the palette, the preferences and the window.
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 void LifeStore::applyTheme() {
     palette = Palette::of(theme);
     savePreferences();
@@ -10,3 +12,5 @@ void LifeStore::applyTheme() {
     }
     emit changed();
 }
+
+}  // namespace diveved::app

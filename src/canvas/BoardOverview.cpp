@@ -22,12 +22,12 @@ constexpr double corner = 8.0;
 constexpr double backgroundOpacity = 0.86;
 
 QColor paletteColor(QStringView entry) {
-    const Rgb rgb = rgbColor(entry);
+    const app::Rgb rgb = app::rgbColor(entry);
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
 CellBox visibleBox(const Viewport& viewport) {
-    const CellRegion region = viewport.visibleRegion();
+    const engine::CellRegion region = viewport.visibleRegion();
     return {region.x, region.y, region.x + region.width - 1, region.y + region.height - 1};
 }
 
@@ -52,7 +52,7 @@ double spanY(const CellBox& box) {
 
 }  // namespace
 
-BoardOverview::BoardOverview(const LifeStore& store, const Viewport& viewport,
+BoardOverview::BoardOverview(const app::LifeStore& store, const Viewport& viewport,
                              std::function<void(QPointF)> centre, QWidget* parent)
     : QWidget(parent), store_(store), viewport_(viewport), centre_(std::move(centre)) {
     setAccessibleName(tr("Overview"));
@@ -70,7 +70,7 @@ std::optional<CellBox> BoardOverview::area() const {
 }
 
 void BoardOverview::sync() {
-    const LifeEngine& engine = store_.engine;
+    const engine::LifeEngine& engine = store_.engine;
     const bool current = engine.cells.sharesStorageWith(mappedCells_) &&
                          engine.outside.sharesStorageWith(mappedOutside_);
     if (!current) {
@@ -124,7 +124,7 @@ QRectF BoardOverview::boxRect(const CellBox& box, const CellBox& spanned) const 
 void BoardOverview::paintEvent(QPaintEvent*) {
     const auto spanned = area();
     if (!spanned || !map_.bounds) return;
-    const Palette& palette = store_.palette;
+    const app::Palette& palette = store_.palette;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor background = paletteColor(palette.panel);

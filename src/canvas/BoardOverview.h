@@ -13,7 +13,9 @@
 
 #include "canvas/OverviewMap.h"
 
+namespace diveved::app {
 class LifeStore;
+}
 
 namespace diveved::canvas {
 
@@ -26,7 +28,7 @@ public:
 
     // `store` and `viewport` must outlive the overview; `centre` moves the view so that
     // the given board point (in cells) is in the middle.
-    BoardOverview(const LifeStore& store, const Viewport& viewport,
+    BoardOverview(const app::LifeStore& store, const Viewport& viewport,
                   std::function<void(QPointF)> centre, QWidget* parent);
 
     // Re-reads the board and the viewport: rebuilds the map when due, and shows, hides
@@ -47,12 +49,12 @@ private:
     QRectF boxRect(const CellBox& box, const CellBox& area) const;
     void centreAt(QPointF point);
 
-    const LifeStore& store_;
+    const app::LifeStore& store_;
     const Viewport& viewport_;
     std::function<void(QPointF)> centre_;
     OverviewMap map_;
-    BitGrid mappedCells_;  // the storage the map was built from
-    CellSet mappedOutside_;
+    engine::BitGrid mappedCells_;  // the storage the map was built from
+    engine::CellSet mappedOutside_;
     QElapsedTimer sinceRebuild_;
     qint64 rebuildCost_ = 0;           // milliseconds the last map took
     QTimer pendingRebuild_;            // a rebuild held back to keep the pace

@@ -18,7 +18,7 @@ struct Run {
 
 // Calls f for every nonzero row of 64 cells of the grid.
 template <class F>
-void forEachGridRun(const BitGrid& grid, F&& f) {
+void forEachGridRun(const engine::BitGrid& grid, F&& f) {
     if (grid.empty()) return;
     for (int64_t y = 0; y < grid.rows(); ++y) {
         const uint64_t* row = grid.row(y);
@@ -30,7 +30,7 @@ void forEachGridRun(const BitGrid& grid, F&& f) {
 
 // Calls f for every nonzero row of 64 cells of one tile.
 template <class F>
-void forEachTileRun(const TileKey& key, const Tile& tile, F&& f) {
+void forEachTileRun(const engine::TileKey& key, const engine::Tile& tile, F&& f) {
     for (int r = 0; r < 64; ++r) {
         if (tile[r] != 0) f(Run{key.tx * 64, key.ty * 64 + r, tile[r]});
     }
@@ -45,17 +45,17 @@ void include(CellBox& box, const Run& run) {
 
 // The exact bounds of the live cells. Every tile beyond the grid holds a live cell, so
 // only the tiles on the edges of the tiles' bounds are read row by row.
-CellBox liveBounds(const LifeEngine& engine, const std::vector<TileKey>& keys) {
+CellBox liveBounds(const engine::LifeEngine& engine, const std::vector<engine::TileKey>& keys) {
     CellBox box{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
     forEachGridRun(engine.cells, [&box](const Run& run) { include(box, run); });
     if (keys.empty()) return box;
     CellBox tiles{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-    for (const TileKey& key : keys) {
+    for (const engine::TileKey& key : keys) {
         tiles = {std::min(tiles.minX, key.tx), std::min(tiles.minY, key.ty),
                  std::max(tiles.maxX, key.tx), std::max(tiles.maxY, key.ty)};
     }
-    const TileChunks& chunks = engine.outside.tiles();
-    for (const TileKey& key : keys) {
+    const engine::TileChunks& chunks = engine.outside.tiles();
+    for (const engine::TileKey& key : keys) {
         if (key.tx == tiles.minX || key.tx == tiles.maxX || key.ty == tiles.minY ||
             key.ty == tiles.maxY) {
             forEachTileRun(key, *chunks.tileAt(key), [&box](const Run& run) { include(box, run); });
@@ -66,11 +66,11 @@ CellBox liveBounds(const LifeEngine& engine, const std::vector<TileKey>& keys) {
 
 }  // namespace
 
-OverviewMap OverviewMap::of(const LifeEngine& engine) {
+OverviewMap OverviewMap::of(const engine::LifeEngine& engine) {
     OverviewMap map;
     if (engine.population() == 0) return map;
     // The tiles' keys, read once from the hashed chunks and then from this compact list.
-    std::vector<TileKey> keys;
+    std::vector<engine::TileKey> keys;
     keys.reserve(size_t(engine.outside.tiles().size()));
     if (!engine.outside.empty()) {
         for (const auto& entry : engine.outside.tiles()) keys.push_back(entry.first);
@@ -98,7 +98,7 @@ OverviewMap OverviewMap::of(const LifeEngine& engine) {
     forEachGridRun(engine.cells, markRun);
     // Where a pixel spans a tile or more, a tile is one mark at its middle.
     if (scale >= 64) {
-        for (const TileKey& key : keys) mark(key.tx * 64 + 32, key.ty * 64 + 32);
+        for (const engine::TileKey& key : keys) mark(key.tx * 64 + 32, key.ty * 64 + 32);
         return map;
     }
     if (engine.outside.empty()) return map;

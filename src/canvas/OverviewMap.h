@@ -21,7 +21,7 @@ struct OverviewMap {
     QImage occupancy;  // Format_Alpha8 covering `bounds`: nonzero where some cell lives
 
     // The map of `engine`'s live cells.
-    static OverviewMap of(const LifeEngine& engine);
+    static OverviewMap of(const engine::LifeEngine& engine);
 };
 
 }  // namespace diveved::canvas

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace diveved::engine {
+
 AdvanceEnd advanceGenerations(LifeEngine& board, int64_t generations, AdvanceControl& control) {
     const int64_t target =
         board.generation +
@@ -21,3 +23,5 @@ AdvanceEnd advanceGenerations(LifeEngine& board, int64_t generations, AdvanceCon
     }
     return AdvanceEnd::done;
 }
+
+}  // namespace diveved::engine

@@ -19,6 +19,8 @@ const TileKernel* vectorTileKernel() {
 
 #include <bit>
 
+namespace diveved::engine {
+
 using namespace step_kernel;
 
 // Only these functions use the vector instructions; they run only where
@@ -142,3 +144,5 @@ const TileKernel* vectorTileKernel() {
 }
 
 #endif
+
+}  // namespace diveved::engine

@@ -7,6 +7,8 @@
 
 #include "storage/JsonReader.h"
 
+namespace diveved::storage {
+
 LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
     using Result = LifeResult<Preferences>;
     simdjson::dom::parser parser;
@@ -46,3 +48,5 @@ QByteArray preferencesJson(const Preferences& preferences) {
     if (preferences.step_size != 1) object.insert("step_size", qint64(preferences.step_size));
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+}  // namespace diveved::storage

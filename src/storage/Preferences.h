@@ -10,6 +10,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 struct Preferences {
     QString theme = QStringLiteral("Dark");
     bool tour_seen = false;
@@ -33,3 +35,5 @@ constexpr bool validStepSize(int64_t size) {
 // The compact JSON object with "step_size" (omitted while it is 1), "theme" and then
 // "tour_seen".
 QByteArray preferencesJson(const Preferences& preferences);
+
+}  // namespace diveved::storage

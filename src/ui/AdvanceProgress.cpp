@@ -18,7 +18,7 @@ constexpr int barSteps = 1000;
 constexpr int barWidth = 220;
 }  // namespace
 
-AdvanceProgress::AdvanceProgress(LifeStore& store, QWidget* parent)
+AdvanceProgress::AdvanceProgress(app::LifeStore& store, QWidget* parent)
     : QWidget(parent),
       store_(store),
       bar_(new QProgressBar),

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace diveved::app {
 class LifeStore;
+}
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -23,7 +25,7 @@ public:
     static constexpr int noticeableTick = 300;
 
     // `store` must outlive the view.
-    explicit AdvanceProgress(LifeStore& store, QWidget* parent = nullptr);
+    explicit AdvanceProgress(app::LifeStore& store, QWidget* parent = nullptr);
 
     // Re-reads the store: starts or stops following an advance.
     void refresh();
@@ -31,7 +33,7 @@ public:
 private:
     void poll();
 
-    LifeStore& store_;
+    app::LifeStore& store_;
     QProgressBar* bar_;
     QLabel* reached_;
     QPushButton* cancel_;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace diveved::ui {
+
 namespace {
 constexpr double disabledOpacity = 0.45;  // a button that waits is shown faded
 constexpr int iconGap = 6;
@@ -62,3 +64,5 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      text());
 }
+
+}  // namespace diveved::ui

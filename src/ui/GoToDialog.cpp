@@ -17,10 +17,10 @@ QString text(const char* source) {
 }
 }  // namespace
 
-GoToDialog::GoToDialog(LifeStore& store) : DialogContent(store) {
+GoToDialog::GoToDialog(app::LifeStore& store) : DialogContent(store) {
     addTitle(text("Go to Generation"));
     now_ = addText();
-    addNumberRow(text("Generation"), &LifeStore::target, &LifeStore::setTarget);
+    addNumberRow(text("Generation"), &app::LifeStore::target, &app::LifeStore::setTarget);
     if (auto* field = findChild<QLineEdit*>()) {
         field->setFixedWidth(targetWidth);
         field->setFocus(Qt::OtherFocusReason);

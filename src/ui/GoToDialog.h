@@ -9,7 +9,7 @@ namespace diveved::ui {
 
 class GoToDialog : public DialogContent {
 public:
-    explicit GoToDialog(LifeStore& store);
+    explicit GoToDialog(app::LifeStore& store);
 
 protected:
     void readStore() override;

@@ -9,13 +9,6 @@
 
 #include "app/Palette.h"
 
-class LifeCanvas;
-class LifeStore;
-class TourAnchors;
-class BoardFrame;
-class CapsuleButton;
-class PopulationGraph;
-class RoundedBox;
 class QCheckBox;
 class QComboBox;
 namespace diveved::ui {
@@ -26,6 +19,21 @@ class QPushButton;
 class QSlider;
 class QToolButton;
 
+namespace diveved::app {
+class LifeStore;
+}
+namespace diveved::canvas {
+class LifeCanvas;
+}
+
+namespace diveved::ui {
+
+class TourAnchors;
+class BoardFrame;
+class CapsuleButton;
+class PopulationGraph;
+class RoundedBox;
+
 class MainArea : public QWidget {
 public:
     // Speeds are shown as the time one generation takes, in hundredths of a second.
@@ -33,7 +41,8 @@ public:
     static constexpr int fastestDuration = 10;
 
     // `store` and `board` must outlive the area; the board becomes its child.
-    MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QWidget* parent = nullptr);
+    MainArea(app::LifeStore& store, canvas::LifeCanvas& board, TourAnchors& anchors,
+             QWidget* parent = nullptr);
 
     void refresh();
 
@@ -45,8 +54,8 @@ private:
     void setDuration(int hundredths);
     QWidget* buildStepSize();
 
-    LifeStore& store_;
-    LifeCanvas& board_;
+    app::LifeStore& store_;
+    canvas::LifeCanvas& board_;
     QLabel* name_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* redo_ = nullptr;
@@ -77,7 +86,9 @@ private:
     QSlider* speed_ = nullptr;
     QCheckBox* wrap_ = nullptr;
     QLabel* status_ = nullptr;
-    diveved::ui::AdvanceProgress* progress_ = nullptr;
-    std::optional<Theme> iconsTheme_;  // the theme the symbol icons were drawn for
+    AdvanceProgress* progress_ = nullptr;
+    std::optional<app::Theme> iconsTheme_;  // the theme the symbol icons were drawn for
     bool iconsRunning_ = false;
 };
+
+}  // namespace diveved::ui

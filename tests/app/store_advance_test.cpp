@@ -7,6 +7,10 @@
 #include "engine/FarAdvance.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 const LifePattern glider{"Glider", "Spaceships", "", {".O.", "..O", "OOO"}};

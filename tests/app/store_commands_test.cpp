@@ -4,6 +4,10 @@
 #include "StoreFixture.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 const LifePattern glider{"Glider", "Spaceships", "", {".O.", "..O", "OOO"}};

@@ -2,6 +2,8 @@
 
 #include "canvas/OverviewMap.h"
 
+using namespace diveved::engine;
+using diveved::canvas::CellBox;
 using diveved::canvas::OverviewMap;
 
 namespace {

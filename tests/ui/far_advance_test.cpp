@@ -9,7 +9,12 @@
 #include "ui/PopulationGraph.h"
 #include "ui/PopupView.h"
 
+using namespace diveved::engine;
+using namespace diveved::app;
+using namespace diveved::ui;
+
 using diveved::canvas::BoardOverview;
+using diveved::canvas::CellBox;
 
 namespace {
 
