@@ -162,12 +162,11 @@ void MainWindow::addSimulationMenu() {
         addItem(menu, "Reset Gen 0", {QKeySequence(Qt::CTRL | Qt::Key_R)},
                 [this] { store_.reset(); }),
         addItem(menu, "Generate", {}, [this] { store_.random(); }),
-        addItem(menu, "Fit Live Cells",
-                {QKeySequence(Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_F)},
-                [this] {
-                    if (app::BoardView* board = host_.board()) board->fit(true, false);
-                }),
     });
+    fit_ = addItem(menu, "Fit Live Cells",
+                   {QKeySequence(Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] {
+                       if (app::BoardView* board = host_.board()) board->fit(true, false);
+                   });
 }
 
 void MainWindow::addCancelKey() {
@@ -241,6 +240,7 @@ void MainWindow::updateActions() {
     const bool busy = store_.boardBusy();
     const bool editing = host_.editingText();
     for (QAction* item : std::as_const(boardItems_)) item->setEnabled(!dialog && !busy);
+    fit_->setEnabled(!dialog);  // moves only the view
     undo_->setEnabled(editing || (!dialog && !busy && !store_.engine.history.empty()));
     redo_->setEnabled(editing || (!dialog && !busy && !store_.engine.redos.empty()));
     copy_->setEnabled(editing || !dialog);

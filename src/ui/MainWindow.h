@@ -70,6 +70,7 @@ private:
     QAction* paste_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QAction* cancelAdvance_ = nullptr;
+    QAction* fit_ = nullptr;
     bool screenWatched_ = false;
     QList<QAction*> boardItems_;  // change the board or open a dialog: off under a dialog
 };

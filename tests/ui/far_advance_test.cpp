@@ -82,6 +82,7 @@ TEST_F(FarAdvanceTest, LongAdvanceShowsProgressHoldsTheBoardAndEscCancels) {
     EXPECT_FALSE(view->button("Clear")->isEnabled());
     EXPECT_FALSE(menuItem("Step")->isEnabled());
     EXPECT_FALSE(menuItem("Undo")->isEnabled());
+    EXPECT_TRUE(menuItem("Fit Live Cells")->isEnabled()) << "the view still moves";
     // A drag on the board pans instead of painting.
     QTest::mouseClick(&view->board, Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(view->store.engine, before);
