@@ -16,8 +16,9 @@ declare -A allowed=(
   [storage]="engine storage"
   [app]="engine storage app"
   [canvas]="engine storage app canvas"
-  [ui]="engine storage app canvas ui"
-  [cli]="engine storage cli"
+  [picture]="engine storage picture"
+  [ui]="engine storage app canvas picture ui"
+  [cli]="engine storage app picture cli"
 )
 for layer in "${!allowed[@]}"; do
   pattern=":#include \"($(tr ' ' '|' <<<"${allowed[$layer]}"))/"

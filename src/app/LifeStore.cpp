@@ -226,6 +226,11 @@ void LifeStore::setSheet(std::optional<Sheet> value) {
     notify();
 }
 
+void LifeStore::setTarget(const QString& value) {
+    target = value;
+    emit changed();
+}
+
 void LifeStore::setEntry(const QString& value) {
     entry = value;
     notify();

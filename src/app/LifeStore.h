@@ -23,6 +23,7 @@
 #include "app/Sheet.h"
 #include "app/Tool.h"
 #include "app/TourStep.h"
+#include "engine/FarAdvance.h"
 #include "engine/LifeEngine.h"
 #include "engine/LifePattern.h"
 #include "storage/BundleInfo.h"
@@ -39,6 +40,7 @@ struct PatternFile;
 
 namespace diveved::app {
 
+class AdvanceJob;
 class CloseDelegate;
 
 class LifeStore : public QObject {
@@ -64,6 +66,21 @@ public:
     void tick();   // one generation of a run: what the run timer does when it fires
     void step();
     void setSpeed(double generationsPerSecond);  // restarts the timer while running
+
+    // Far steps. Step and each tick of a run advance stepSize() generations as one step
+    // (one checkpoint, one record entry); a jump goes to a chosen generation. Long ones
+    // run on a worker thread and end through the event loop.
+    int64_t stepSize() const { return preferences.step_size; }
+    void setStepSize(int64_t size);  // a power of two, 1 to 2^30; kept in the preferences
+    void openGoTo();
+    void applyGoTo();
+    // Cancel and Esc while an advance runs: the board stays as it was.
+    void cancelAdvance();
+    // The advance being computed, if any.
+    const AdvanceJob* advance() const { return advance_; }
+    // Whether an advance holds the board: a step or jump, which commands that change the
+    // board must wait for. A run's tick does not hold it; any such command drops it.
+    bool boardBusy() const;
 
     // Editing.
     void undo();
@@ -117,6 +134,7 @@ public:
     void setHigh(const QString& high);
     void setBirth(const QString& birth);
     void setError(const QString& error);
+    void setTarget(const QString& target);
 
     // Themes.
     void applyTheme();
@@ -228,7 +246,8 @@ public:
     QString low = QStringLiteral("2");
     QString high = QStringLiteral("3");
     QString birth = QStringLiteral("3");
-    QString error;  // the error line of the open dialog
+    QString error;   // the error line of the open dialog
+    QString target;  // the generation field of the go-to dialog
     int64_t tourIndex = 0;
 
     // Read by views, set at start-up or as a side effect of saving; no notification.
@@ -317,6 +336,19 @@ private:
     void savePreferences();
     void ensureLibrary();
 
+    // Far steps and jumps.
+    enum class AdvanceKind { tick, step, jump };
+    // Advances the board by `generations` as one step: at once when that is quick, else
+    // on a worker.
+    void advanceBy(int64_t generations, AdvanceKind kind);
+    void startAdvance(int64_t generations, AdvanceKind kind);
+    void advanceFinished();
+    // Takes the board an advance of `kind` ended with.
+    void endAdvance(engine::AdvanceEnd end, const engine::LifeEngine& reached, AdvanceKind kind);
+    void applyAdvance(const engine::LifeEngine& reached, AdvanceKind kind);
+    // Cancels the advance being computed and forgets it, waiting for its worker.
+    void dropAdvance();
+
     // The unsaved-changes question and what waits on it.
     std::function<void()> afterSave_;        // runs once after the next successful canvas write
     std::function<void()> closeCompletion_;  // what the unsaved-changes question leads to
@@ -327,7 +359,10 @@ private:
 
     LifeHost* host_ = nullptr;
     storage::BundleInfo info_;
-    QTimer* timer_ = nullptr;  // owned as a child object
+    QTimer* timer_ = nullptr;        // owned as a child object
+    AdvanceJob* advance_ = nullptr;  // owned as a child object
+    AdvanceKind advanceKind_ = AdvanceKind::step;
+    engine::LifeEngine advanceStart_;  // the board the advance began from, sharing its storage
     std::unique_ptr<CloseDelegate> windowDelegate_;
     SessionRecordCache sessionRecord_;
     bool preferencesFailureShown_ = false;  // the user has been told they are not saved

@@ -31,6 +31,8 @@ QString sheetName(std::optional<Sheet> sheet) {
             return QStringLiteral("image");
         case Sheet::animation:
             return QStringLiteral("animation");
+        case Sheet::goTo:
+            return QStringLiteral("goto");
     }
     return {};
 }

@@ -21,10 +21,11 @@ enum class Sheet {
     tour,
     image,      // a picture of the board
     animation,  // an animation of the next generations
+    goTo,       // a generation to advance to
 };
 
 // "rules", "borders", "save", "pattern", "overwrite", "load", "close", "replace",
-// "export", "error", "tour", "image" and "animation"; a null string for no dialog.
+// "export", "error", "tour", "image", "animation" and "goto"; a null string for no dialog.
 QString sheetName(std::optional<Sheet> sheet);
 
 }  // namespace diveved::app

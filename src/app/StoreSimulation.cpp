@@ -53,11 +53,16 @@ void LifeStore::stopTimer() {
 void LifeStore::tick() {
     const ChangeBatch batch(*this);
     if (!running) return;
+    if (advance_) return;  // the previous tick's generations are still being computed
     if (engine.atGenerationLimit()) {
         // Nothing can change any more: the run ends here.
         pause();
         message = generationLimitText;
         notify();
+        return;
+    }
+    if (stepSize() > 1) {
+        advanceBy(stepSize(), AdvanceKind::tick);
         return;
     }
     engine.step(true);
@@ -75,6 +80,7 @@ void LifeStore::pause() {
 }
 
 void LifeStore::stopRun() {
+    dropAdvance();
     const bool wasRunning = running;
     running = false;
     stopTimer();
@@ -87,6 +93,10 @@ void LifeStore::step() {
     if (engine.atGenerationLimit()) {
         message = generationLimitText;
         notify();
+        return;
+    }
+    if (stepSize() > 1) {
+        advanceBy(stepSize(), AdvanceKind::step);
         return;
     }
     engine.step(true);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/LifeStore.h"
+#include "canvas/BoardOverview.h"
 #include "canvas/BoardPainter.h"
 #include "canvas/FitBox.h"
 #include "canvas/StrokeLine.h"
@@ -57,6 +58,19 @@ LifeCanvas::LifeCanvas(app::LifeStore& store, QWidget* parent) : QWidget(parent)
     setAccessibleName(QString::fromLatin1(boardName));
     setAccessibleDescription(QString::fromLatin1(boardDescription));
     connect(&store_, &app::LifeStore::changed, this, qOverload<>(&QWidget::update));
+    overview_ = new BoardOverview(
+        store_, viewport_, [this](QPointF cells) { centreOn(cells); }, this);
+    connect(&store_, &app::LifeStore::changed, overview_, &BoardOverview::sync);
+}
+
+void LifeCanvas::viewChanged() {
+    update();
+    overview_->sync();
+}
+
+void LifeCanvas::centreOn(QPointF cells) {
+    viewport_.origin = viewport_.center() - cells * viewport_.scale;
+    viewChanged();
 }
 
 engine::CellRegion LifeCanvas::visibleRegion() const {
@@ -72,7 +86,7 @@ void LifeCanvas::fit(bool living, bool defaultZoom) {
         cursorCentered_ = true;
     }
     updateZoom();
-    update();
+    viewChanged();
 }
 
 void LifeCanvas::focus() {
@@ -82,7 +96,7 @@ void LifeCanvas::focus() {
 void LifeCanvas::zoom(double factor, std::optional<QPointF> at) {
     viewport_.zoom(factor, at);
     updateZoom();
-    update();
+    viewChanged();
 }
 
 void LifeCanvas::navigate(int64_t dx, int64_t dy, bool select) {
@@ -93,7 +107,7 @@ void LifeCanvas::navigate(int64_t dx, int64_t dy, bool select) {
     // A pattern waiting to be placed follows the keyboard cursor too, so that it can be
     // placed without a pointer.
     if (store_.pending) pointer_ = {engine.cursorX, engine.cursorY};
-    update();
+    viewChanged();
 }
 
 void LifeCanvas::editSelected(engine::CellEdit change) {
@@ -130,6 +144,7 @@ void LifeCanvas::resizeEvent(QResizeEvent* event) {
         return;
     }
     viewport_.resize(size);
+    overview_->sync();
 }
 
 void LifeCanvas::mousePressEvent(QMouseEvent* event) {
@@ -140,8 +155,9 @@ void LifeCanvas::mousePressEvent(QMouseEvent* event) {
     pressed_ = button;
     const QPointF p = event->position();
     placed_ = false;
-    panning_ =
-        store_.pan || event->modifiers().testFlag(Qt::AltModifier) || button == Qt::MiddleButton;
+    // While an advance holds the board, every drag pans: nothing may change the board.
+    panning_ = store_.pan || store_.boardBusy() || event->modifiers().testFlag(Qt::AltModifier) ||
+               button == Qt::MiddleButton;
     lastPoint_ = p;
     lastCell_.reset();
     if (store_.pending && !panning_) {
@@ -164,7 +180,7 @@ void LifeCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (selecting_) return select(p);
     if (panning_) {
         viewport_.panBy(p - lastPoint_);
-        update();
+        viewChanged();
     } else {
         paint(p);
     }
@@ -200,9 +216,11 @@ void LifeCanvas::keyPressEvent(QKeyEvent* event) {
 
 bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const bool busy = store_.boardBusy();  // an advance holds the board: no edits
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (busy) return true;
             if (store_.pending)
                 placeAtCursor();
             else
@@ -210,7 +228,7 @@ bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
             return true;
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
-            editSelected(engine::CellEdit::dead);
+            if (!busy) editSelected(engine::CellEdit::dead);
             return true;
         case Qt::Key_Escape:
             if (event->isAutoRepeat()) return true;
@@ -237,9 +255,9 @@ bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
 
 bool LifeCanvas::handleCharacterKey(QKeyEvent* event) {
     const QString characters = keyCharacters(event);
-    if (characters == u" ")
-        editSelected(engine::CellEdit::invert);
-    else if (characters == u"b")
+    if (characters == u" ") {
+        if (!store_.boardBusy()) editSelected(engine::CellEdit::invert);
+    } else if (characters == u"b")
         store_.setTool(app::Tool::paint);
     else if (characters == u"e")
         store_.setTool(app::Tool::erase);

@@ -18,6 +18,8 @@ class LifeStore;
 
 namespace diveved::canvas {
 
+class BoardOverview;
+
 class LifeCanvas : public QWidget, public app::BoardView {
     Q_OBJECT
 
@@ -38,8 +40,11 @@ public:
     void navigate(int64_t dx, int64_t dy, bool select);
     // Edits the selected cells, or the cursor cell when none is selected.
     void editSelected(engine::CellEdit change);
+    // Moves the view so that `cells` (a board point, in cells) is in its middle.
+    void centreOn(QPointF cells);
 
     const Viewport& viewport() const { return viewport_; }
+    const BoardOverview& overview() const { return *overview_; }
     bool keyboardCursor() const { return keyboardCursor_; }
 
 protected:
@@ -53,6 +58,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Repaints after the viewport moved, and lets the overview follow.
+    void viewChanged();
     void updateZoom();
     void updatePointer(QPointF point);
     void paint(QPointF point);
@@ -63,6 +70,7 @@ private:
 
     app::LifeStore& store_;
     Viewport viewport_;
+    BoardOverview* overview_;                 // a child widget
     QPointF lastPoint_;                       // pointer position at the previous event of a press
     std::optional<engine::Cell> lastCell_;    // cell last painted or selected in this stroke
     std::optional<Qt::MouseButton> pressed_;  // the button of the press in progress

@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -10,10 +12,13 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <bit>
 #include <cmath>
 
 #include "app/LifeStore.h"
 #include "canvas/LifeCanvas.h"
+#include "storage/Preferences.h"
+#include "ui/AdvanceProgress.h"
 #include "ui/BoardFrame.h"
 #include "ui/BoardKeys.h"
 #include "ui/CapsuleButton.h"
@@ -34,6 +39,7 @@ constexpr int toolWidth = 136;
 constexpr int zoomLabelWidth = 40;
 constexpr int startWidth = 84;
 constexpr int speedWidth = 170;
+constexpr int stepSizeWidth = 128;
 constexpr int runDotSize = 6;
 constexpr double zoomStep = 1.2;
 constexpr double hintOpacity = 0.72;
@@ -96,10 +102,14 @@ MainArea::MainArea(app::LifeStore& store, canvas::LifeCanvas& board, TourAnchors
     controls->addWidget(buildRun(anchors));
     column->addLayout(controls);
 
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setContentsMargins(outerMargin, statusMargin, outerMargin, statusMargin);
     status_ = panelLabel({}, panelFont(11), true);
-    status_->setContentsMargins(outerMargin, statusMargin, outerMargin, statusMargin);
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    column->addWidget(status_);
+    statusRow->addWidget(status_, 1);
+    progress_ = new AdvanceProgress(store_);
+    statusRow->addWidget(progress_, 1);
+    column->addLayout(statusRow);
     leaveKeysToBoardIn(*this, board_);
     refresh();
 }
@@ -119,8 +129,8 @@ QWidget* MainArea::buildHeader(TourAnchors& anchors) {
     redo_ = plainButton(QStringLiteral("Redo"));
     undo_ = plainButton(QStringLiteral("Undo"), QStringLiteral("Undo (Ctrl+Z)"));
     reset_ = plainButton(QStringLiteral("Reset Gen 0"), QStringLiteral("Reset Gen 0"));
-    auto* clear = plainButton(QStringLiteral("Clear"));
-    auto* help = plainButton(QStringLiteral("Help"));
+    auto* clear = clear_ = plainButton(QStringLiteral("Clear"));
+    auto* help = help_ = plainButton(QStringLiteral("Help"));
     connect(back_, &QPushButton::clicked, this, [this] { store_.back(); });
     connect(redo_, &QPushButton::clicked, this, [this] { store_.redo(); });
     connect(undo_, &QPushButton::clicked, this, [this] { store_.undo(); });
@@ -141,7 +151,7 @@ QWidget* MainArea::buildStatistics(TourAnchors& anchors) {
     row->addWidget(statistic(QStringLiteral("GENERATION"), generation_));
     row->addWidget(statistic(QStringLiteral("Live cells"), population_));
     row->addWidget(statistic(QStringLiteral("Canvas"), size_));
-    auto* chartSize = plainButton(QStringLiteral("Specify Chart Size"));
+    auto* chartSize = chartSize_ = plainButton(QStringLiteral("Specify Chart Size"));
     chartSize->setFont(panelFont(11));
     connect(chartSize, &QPushButton::clicked, this, [this] { store_.openBorders(); });
     anchors.mark(chartSize, app::TourArea::chartSize);
@@ -226,10 +236,11 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     connect(start_, &CapsuleButton::clicked, this, [this] { store_.toggle(); });
     anchors.mark(start_, app::TourArea::start);
     row->addWidget(start_);
-    auto* step = plainButton(QStringLiteral("Step"), QStringLiteral("Step (.)"));
+    auto* step = step_ = plainButton(QStringLiteral("Step"), QStringLiteral("Step (.)"));
     connect(step, &QPushButton::clicked, this, [this] { store_.step(); });
     anchors.mark(step, app::TourArea::start);
     row->addWidget(step);
+    row->addWidget(buildStepSize());
 
     auto* speed = new QWidget;
     speed->setFixedWidth(speedWidth);
@@ -260,6 +271,23 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     return run;
 }
 
+QWidget* MainArea::buildStepSize() {
+    // Powers of two, 1 to 2^30: the item's index is the exponent.
+    stepSize_ = new QComboBox;
+    const QLocale locale;
+    for (int64_t size = 1; size <= storage::largestStepSize; size *= 2) {
+        stepSize_->addItem(
+            QCoreApplication::translate("MainArea", "× %1").arg(locale.toString(qlonglong(size))));
+    }
+    stepSize_->setFixedWidth(stepSizeWidth);
+    stepSize_->setAccessibleName(QCoreApplication::translate("MainArea", "Step size"));
+    stepSize_->setToolTip(
+        QCoreApplication::translate("MainArea", "Generations each step and run tick advance"));
+    connect(stepSize_, &QComboBox::activated, this,
+            [this](int index) { store_.setStepSize(int64_t{1} << index); });
+    return stepSize_;
+}
+
 void MainArea::setDuration(int hundredths) {
     store_.setSpeed(100.0 / hundredths);
 }
@@ -271,10 +299,16 @@ void MainArea::refresh() {
     const QColor mint = themeColor(palette.alive);
 
     setTextIfChanged(name_, QString::fromStdString(engine.name));
-    back_->setEnabled(engine.generation != 0);
-    redo_->setEnabled(!engine.redos.empty());
-    undo_->setEnabled(!engine.history.empty());
-    reset_->setEnabled(engine.seed.has_value());
+    // While an advance holds the board, nothing here may change it.
+    const bool idle = !store_.boardBusy();
+    back_->setEnabled(idle && engine.generation != 0);
+    redo_->setEnabled(idle && !engine.redos.empty());
+    undo_->setEnabled(idle && !engine.history.empty());
+    reset_->setEnabled(idle && engine.seed.has_value());
+    for (QWidget* control : {static_cast<QWidget*>(clear_), static_cast<QWidget*>(help_),
+                             static_cast<QWidget*>(chartSize_), static_cast<QWidget*>(start_),
+                             static_cast<QWidget*>(step_)})
+        control->setEnabled(idle);
 
     const QLocale locale;
     setTextIfChanged(generation_, locale.toString(static_cast<qlonglong>(engine.generation)));
@@ -287,6 +321,7 @@ void MainArea::refresh() {
         runState_, store_.running ? QString::fromUtf8(runningText) : QString::fromUtf8(pausedText));
 
     graph_->setSeries(engine.populationSeries(), palette);
+    graph_->setStepSize(store_.stepSize());
 
     const QString hint =
         store_.pan ? QString::fromUtf8(panHint)
@@ -324,8 +359,11 @@ void MainArea::refresh() {
         const QSignalBlocker blocker(wrap_);
         wrap_->setChecked(engine.wrap);
     }
-    wrap_->setEnabled(engine.borders);
+    wrap_->setEnabled(idle && engine.borders);
+    const int exponent = std::countr_zero(uint64_t(store_.stepSize()));
+    if (stepSize_->currentIndex() != exponent) stepSize_->setCurrentIndex(exponent);
     setTextIfChanged(status_, store_.message);
+    progress_->refresh();
 }
 
 }  // namespace diveved::ui

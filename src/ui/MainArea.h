@@ -10,6 +10,10 @@
 #include "app/Palette.h"
 
 class QCheckBox;
+class QComboBox;
+namespace diveved::ui {
+class AdvanceProgress;
+}
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -48,6 +52,7 @@ private:
     QWidget* buildTools(TourAnchors& anchors);
     QWidget* buildRun(TourAnchors& anchors);
     void setDuration(int hundredths);
+    QWidget* buildStepSize();
 
     app::LifeStore& store_;
     canvas::LifeCanvas& board_;
@@ -56,6 +61,11 @@ private:
     QPushButton* redo_ = nullptr;
     QPushButton* undo_ = nullptr;
     QPushButton* reset_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QPushButton* chartSize_ = nullptr;
+    QPushButton* step_ = nullptr;
+    QComboBox* stepSize_ = nullptr;
     QLabel* generation_ = nullptr;
     QLabel* population_ = nullptr;
     QLabel* size_ = nullptr;
@@ -76,6 +86,7 @@ private:
     QSlider* speed_ = nullptr;
     QCheckBox* wrap_ = nullptr;
     QLabel* status_ = nullptr;
+    AdvanceProgress* progress_ = nullptr;
     std::optional<app::Theme> iconsTheme_;  // the theme the symbol icons were drawn for
     bool iconsRunning_ = false;
 };

@@ -57,6 +57,7 @@ private:
     void addEditMenu();
     void addSimulationMenu();
     void addViewMenu();
+    void addCancelKey();
     void updateActions();
     void fitToScreen();
 
@@ -68,6 +69,8 @@ private:
     QAction* copy_ = nullptr;
     QAction* paste_ = nullptr;
     QAction* fullScreen_ = nullptr;
+    QAction* cancelAdvance_ = nullptr;
+    QAction* fit_ = nullptr;
     bool screenWatched_ = false;
     QList<QAction*> boardItems_;  // change the board or open a dialog: off under a dialog
 };

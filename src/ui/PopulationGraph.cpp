@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -103,6 +104,14 @@ QString populationSummary(const std::vector<int64_t>& values) {
     return QStringLiteral("%1 live cells; %2 recorded generations").arg(current).arg(values.size());
 }
 
+QString populationHelp(int64_t stepSize) {
+    const QString help = QString::fromUtf8(helpText);
+    if (stepSize == 1) return help;
+    return help + u' ' +
+           PopulationGraph::tr("Each step advances %1 generations and adds one point.")
+               .arg(QLocale().toString(qlonglong(stepSize)));
+}
+
 PopulationGraph::PopulationGraph(QWidget* parent) : QWidget(parent) {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(factoryInstalled);
@@ -120,6 +129,11 @@ void PopulationGraph::setSeries(std::vector<int64_t> values, const app::Palette&
     update();
     QAccessibleValueChangeEvent event(this, populationSummary(values_));
     QAccessible::updateAccessibility(&event);
+}
+
+void PopulationGraph::setStepSize(int64_t stepSize) {
+    const QString help = populationHelp(stepSize);
+    if (toolTip() != help) setToolTip(help);
 }
 
 QRectF PopulationGraph::plotArea() const {

@@ -33,6 +33,10 @@ QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area);
 // series holds, in plain digits.
 QString populationSummary(const std::vector<int64_t>& values);
 
+// The chart's help tooltip, which names the step size when it is not 1: a point of the
+// record is one step, however many generations it advanced.
+QString populationHelp(int64_t stepSize);
+
 // Paints the whole chart (background, title, curve and end dot) into a `size` area.
 void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64_t>& values,
                           const app::Palette& palette);
@@ -46,6 +50,7 @@ public:
     explicit PopulationGraph(QWidget* parent = nullptr);
 
     void setSeries(std::vector<int64_t> values, const app::Palette& palette);
+    void setStepSize(int64_t stepSize);
 
     const std::vector<int64_t>& values() const { return values_; }
     // Where the curve is drawn, in widget coordinates.

@@ -14,6 +14,7 @@
 #include "ui/BordersDialog.h"
 #include "ui/ErrorDialog.h"
 #include "ui/ExportDialog.h"
+#include "ui/GoToDialog.h"
 #include "ui/ImageDialog.h"
 #include "ui/LoadDialog.h"
 #include "ui/OverwriteDialog.h"
@@ -60,6 +61,8 @@ std::unique_ptr<DialogContent> dialogFor(app::Sheet sheet, app::LifeStore& store
             return std::make_unique<ImageDialog>(store);
         case app::Sheet::animation:
             return std::make_unique<AnimationDialog>(store);
+        case app::Sheet::goTo:
+            return std::make_unique<GoToDialog>(store);
     }
     return nullptr;
 }

@@ -78,6 +78,7 @@ SidePanel::SidePanel(app::LifeStore& store, QWidget& board, TourAnchors& anchors
     anchors.mark(help, app::TourArea::help);
     themeRow->addWidget(help);
     column->addLayout(themeRow);
+    boardControls_.push_back(help);
 
     column->addWidget(buildRandomFill(anchors));
     column->addWidget(buildRules(anchors));
@@ -129,6 +130,7 @@ QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     rows->setAutoFillBackground(false);
     scroll->setAccessibleName(QStringLiteral("Pattern Library"));
     anchors.mark(scroll, app::TourArea::patternLibrary);
+    boardControls_.push_back(scroll);
     return scroll;
 }
 
@@ -166,6 +168,7 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
     connect(generate_, &QPushButton::clicked, this, [this] { store_.random(); });
     anchors.mark(generate_, app::TourArea::generate);
     box->addWidget(generate_);
+    boardControls_.push_back(generate_);
     return randomBox_;
 }
 
@@ -181,6 +184,7 @@ QWidget* SidePanel::buildRules(TourAnchors& anchors) {
     auto* edit = new QPushButton(QStringLiteral("Edit Rules"));
     connect(edit, &QPushButton::clicked, this, [this] { store_.openRules(); });
     anchors.mark(edit, app::TourArea::editRules);
+    boardControls_.push_back(edit);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(edit);
     editRow->addStretch();
@@ -207,6 +211,7 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
         connect(button, &QPushButton::clicked, this, buttons[i].command);
         anchors.mark(button, buttons[i].area);
         grid->addWidget(button, i / 2, i % 2);
+        boardControls_.push_back(button);
     }
     return files;
 }
@@ -218,7 +223,9 @@ void SidePanel::refresh() {
         row->setLook(palette, row->pattern().name == store_.engine.name);
     for (PatternRow* row : userRows_) row->setLook(palette, false);
 
-    savePattern_->setEnabled(store_.engine.hasSelection());
+    const bool idle = !store_.boardBusy();
+    savePattern_->setEnabled(idle && store_.engine.hasSelection());
+    for (QWidget* control : boardControls_) control->setEnabled(idle);
     const int themeIndex =
         int(std::find(std::begin(app::allThemes), std::end(app::allThemes), store_.theme) -
             app::allThemes);

@@ -56,6 +56,7 @@ private:
     std::vector<PatternRow*> userRows_;
     std::vector<storage::UserPattern> shownUserPatterns_;  // what userRows_ were built from
     QPushButton* savePattern_ = nullptr;
+    std::vector<QWidget*> boardControls_;  // off while an advance holds the board
     QComboBox* theme_ = nullptr;
     QLabel* density_ = nullptr;
     QToolButton* fewer_ = nullptr;
