@@ -12,7 +12,6 @@
 
 #include "canvas/BoardPainter.h"
 #include "canvas/OverviewMap.h"
-#include "canvas/VisibleCells.h"
 #include "engine/RegionCells.h"
 #include "ui/PopulationGraph.h"
 
