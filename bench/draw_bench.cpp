@@ -12,6 +12,11 @@
 #include "canvas/VisibleCells.h"
 #include "ui/PopulationGraph.h"
 
+using namespace diveved::engine;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 const BoardColors colors{QColor("#091111"), QColor("#73E8B0"), QColor("#8C9F98"), QColor("#73E8B0"),

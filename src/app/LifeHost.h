@@ -11,6 +11,8 @@
 #include "app/Palette.h"
 #include "engine/Cell.h"
 
+namespace diveved::app {
+
 // The board view as the store sees it.
 class BoardView {
 public:
@@ -19,9 +21,9 @@ public:
     // Schedules a repaint.
     virtual void redraw() = 0;
     // The last valid cell under the pointer: where a pending pattern is placed.
-    virtual Cell pointerCell() const = 0;
+    virtual engine::Cell pointerCell() const = 0;
     // The board area shown by the view: its top-left cell and how many cells fit.
-    virtual CellRegion visibleRegion() const = 0;
+    virtual engine::CellRegion visibleRegion() const = 0;
     // Frames the live cells (or the grid area) in the view.
     virtual void fit(bool living, bool defaultZoom) = 0;
     // Gives the board the keyboard focus so that board keys reach it again.
@@ -68,3 +70,5 @@ public:
     // false keeps the application running.
     virtual void replyToQuit(bool quit) = 0;
 };
+
+}  // namespace diveved::app

@@ -1,5 +1,7 @@
 #include "app/Sheet.h"
 
+namespace diveved::app {
+
 QString sheetName(std::optional<Sheet> sheet) {
     if (!sheet) return {};
     switch (*sheet) {
@@ -28,3 +30,5 @@ QString sheetName(std::optional<Sheet> sheet) {
     }
     return {};
 }
+
+}  // namespace diveved::app

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace diveved::app {
+
 enum class Sheet {
     rules,
     borders,
@@ -22,3 +24,5 @@ enum class Sheet {
 // "rules", "borders", "save", "pattern", "overwrite", "load", "close", "replace",
 // "export", "error" and "tour"; a null string for no dialog.
 QString sheetName(std::optional<Sheet> sheet);
+
+}  // namespace diveved::app

@@ -6,6 +6,8 @@
 
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char runningText[] = "Running.";
@@ -18,6 +20,7 @@ constexpr char generationLimitText[] = "The generation counter is at its limit."
 }  // namespace
 
 void LifeStore::toggle() {
+    const ChangeBatch batch(*this);
     if (running) {
         pause();
         return;
@@ -25,7 +28,7 @@ void LifeStore::toggle() {
     running = true;
     message = runningText;
     startTimer();
-    emit changed();
+    notify();
 }
 
 void LifeStore::startTimer() {
@@ -48,12 +51,13 @@ void LifeStore::stopTimer() {
 }
 
 void LifeStore::tick() {
+    const ChangeBatch batch(*this);
     if (!running) return;
     if (engine.atGenerationLimit()) {
         // Nothing can change any more: the run ends here.
         pause();
         message = generationLimitText;
-        emit changed();
+        notify();
         return;
     }
     engine.step(true);
@@ -61,12 +65,12 @@ void LifeStore::tick() {
     // Every generation of a run is saved, but only the pause that ends the run waits
     // for the disk.
     persist(Durability::atomicOnly);
-    emit changed();
+    notify();
 }
 
 void LifeStore::pause() {
     stopRun();
-    emit changed();
+    notify();
     persist();
 }
 
@@ -78,20 +82,23 @@ void LifeStore::stopRun() {
 }
 
 void LifeStore::step() {
+    const ChangeBatch batch(*this);
     stopRun();
     if (engine.atGenerationLimit()) {
         message = generationLimitText;
-        emit changed();
+        notify();
         return;
     }
     engine.step(true);
     message = engine.equilibrium ? equilibriumText : steppedText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::setSpeed(double generationsPerSecond) {
     engine.speed = generationsPerSecond;
     if (running) startTimer();
-    emit changed();
+    notify();
 }
+
+}  // namespace diveved::app

@@ -9,9 +9,12 @@
 #include "engine/BitGrid.h"
 #include "engine/CellSet.h"
 
+namespace diveved::canvas {
+
 // Calls f(x, y) for every cell of `grid` or `beyond` inside `region`.
 template <class F>
-void forEachCellIn(const BitGrid& grid, const CellSet& beyond, const CellRegion& region, F&& f) {
+void forEachCellIn(const engine::BitGrid& grid, const engine::CellSet& beyond,
+                   const engine::CellRegion& region, F&& f) {
     const int64_t right = region.x + region.width;  // one past the last column
     const int64_t bottom = region.y + region.height;
     const int64_t x0 = std::max<int64_t>(region.x, 0);
@@ -44,3 +47,5 @@ void forEachCellIn(const BitGrid& grid, const CellSet& beyond, const CellRegion&
         }
     }
 }
+
+}  // namespace diveved::canvas

@@ -14,6 +14,8 @@
 #include "storage/PatternBoard.h"
 #include "storage/PatternFile.h"
 
+namespace diveved::cli {
+
 namespace {
 
 constexpr char usage[] =
@@ -63,24 +65,24 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
 // The board a canvas document or a pattern file describes; a pattern without a name
 // takes the file's base name. The runner reads back whatever it wrote, so documents are
 // held to the limits of the application's own files.
-LifeResult<LifeEngine> readBoard(const QString& path) {
-    const auto bytes = readWholeFile(path, ownFileSizeLimit);
-    if (!bytes.ok()) return LifeResult<LifeEngine>::failure(bytes.error());
+storage::LifeResult<engine::LifeEngine> readBoard(const QString& path) {
+    const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
+    if (!bytes.ok()) return storage::LifeResult<engine::LifeEngine>::failure(bytes.error());
     const std::string_view text(bytes->constData(), size_t(bytes->size()));
-    if (patternFormat(text)) {
-        const auto pattern = readPattern(text);
-        if (!pattern.ok()) return LifeResult<LifeEngine>::failure(pattern.error());
-        return boardOfPattern(*pattern, QFileInfo(path).completeBaseName().toStdString());
+    if (storage::patternFormat(text)) {
+        const auto pattern = storage::readPattern(text);
+        if (!pattern.ok()) return storage::LifeResult<engine::LifeEngine>::failure(pattern.error());
+        return storage::boardOfPattern(*pattern, QFileInfo(path).completeBaseName().toStdString());
     }
-    LifeEngine engine;
-    if (const auto error = load(engine, text, DocumentSource::own))
-        return LifeResult<LifeEngine>::failure(*error);
-    return LifeResult<LifeEngine>::success(std::move(engine));
+    engine::LifeEngine engine;
+    if (const auto error = storage::load(engine, text, storage::DocumentSource::own))
+        return storage::LifeResult<engine::LifeEngine>::failure(*error);
+    return storage::LifeResult<engine::LifeEngine>::success(std::move(engine));
 }
 
 // Reads and loads a board into a fresh engine, reporting any failure on `err`.
-std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
-    auto board = readBoard(decodePath(file));
+std::optional<engine::LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
+    auto board = readBoard(storage::decodePath(file));
     if (!board.ok()) {
         err << file << ": " << board.error().description() << "\n";
         return std::nullopt;
@@ -89,19 +91,20 @@ std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& er
 }
 
 // Writes the board in the format the file name's extension asks for.
-int writeBoard(const LifeEngine& engine, const std::string& file, std::ostream& err) {
-    const FileFormat format = formatOfName(file);
-    auto written = format == FileFormat::json ? LifeResult<std::string>::success(document(engine))
-                                              : writePattern(patternOfBoard(engine), format);
-    auto error = written.ok()
-                     ? writeFileAtomically(decodePath(file), QByteArray::fromStdString(*written))
-                     : std::optional(written.error());
+int writeBoard(const engine::LifeEngine& engine, const std::string& file, std::ostream& err) {
+    const storage::FileFormat format = storage::formatOfName(file);
+    auto written = format == storage::FileFormat::json
+                       ? storage::LifeResult<std::string>::success(storage::document(engine))
+                       : storage::writePattern(storage::patternOfBoard(engine), format);
+    auto error = written.ok() ? storage::writeFileAtomically(storage::decodePath(file),
+                                                             QByteArray::fromStdString(*written))
+                              : std::optional(written.error());
     if (!error) return 0;
     err << file << ": " << error->description() << "\n";
     return exitFileError;
 }
 
-std::string boardMode(const LifeEngine& engine) {
+std::string boardMode(const engine::LifeEngine& engine) {
     if (!engine.borders) return "infinite";
     return "finite " + std::to_string(engine.cols) + "\u00D7" + std::to_string(engine.rows) +
            (engine.wrap ? ", wrapping" : ", not wrapping");
@@ -158,3 +161,5 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     err << usage;
     return exitUsage;
 }
+
+}  // namespace diveved::cli

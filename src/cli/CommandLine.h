@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace diveved::cli {
+
 // Exit statuses: 0 success, 2 a file that cannot be read or written or a refused
 // document, 64 a command line that does not fit the usage.
 inline constexpr int exitFileError = 2;
@@ -19,3 +21,5 @@ inline constexpr int exitUsage = 64;
 
 // `arguments` excludes the program name.
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace diveved::cli

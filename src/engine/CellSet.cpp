@@ -4,6 +4,8 @@
 #include <bit>
 #include <cassert>
 
+namespace diveved::engine {
+
 namespace {
 const TileChunks& noTiles() {
     static const TileChunks empty;
@@ -128,3 +130,5 @@ bool operator==(const CellSet& a, const CellSet& b) {
     }
     return true;
 }
+
+}  // namespace diveved::engine

@@ -10,6 +10,8 @@
 
 #include "engine/LifeEngine.h"
 
+namespace diveved::engine {
+
 struct AdvanceControl {
     std::atomic<bool> cancelled{false};     // set by the caller; the advance stops soon after
     std::atomic<int64_t> reached{0};        // generations advanced so far, for a progress bar
@@ -24,3 +26,5 @@ enum class AdvanceEnd { done, cancelled, outOfMemory };
 // Unless it returns done, the board is exactly as it was.
 [[nodiscard]] AdvanceEnd advanceGenerations(LifeEngine& board, int64_t generations,
                                             AdvanceControl& control);
+
+}  // namespace diveved::engine

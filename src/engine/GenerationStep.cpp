@@ -8,6 +8,8 @@
 #include "engine/LifeEngine.h"
 #include "engine/StepKernel.h"
 
+namespace diveved::engine {
+
 using namespace step_kernel;
 
 void LifeEngine::step(bool record) {
@@ -36,7 +38,7 @@ void LifeEngine::stepCells() {
 }
 
 void LifeEngine::stepFinite() {
-    thread_local diveved::engine::GridStepper stepper;  // kept to spare its buffers' allocation
+    thread_local GridStepper stepper;  // kept to spare its buffers' allocation
     stepper.load(cells, wrap);
     stepper.advance(1, CompiledRule(survivalMin, survivalMax, birthCount, true));
     BitGrid next = stepper.grid();
@@ -44,3 +46,5 @@ void LifeEngine::stepFinite() {
     // A board that did not change keeps its storage, which its history entries share.
     if (!equilibrium) cells = std::move(next);
 }
+
+}  // namespace diveved::engine

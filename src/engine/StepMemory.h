@@ -20,6 +20,8 @@
 #include "engine/FlatTileIndex.h"
 #include "engine/PlaneLayout.h"
 
+namespace diveved::engine {
+
 struct StepMemo {
     // The board after the remembered step (generation t) and before it (t - 1).
     BitGrid grid;
@@ -62,3 +64,5 @@ struct StepMemory {
 
     friend bool operator==(const StepMemory&, const StepMemory&) { return true; }
 };
+
+}  // namespace diveved::engine

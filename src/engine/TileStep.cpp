@@ -22,11 +22,9 @@
 #include "engine/TargetClones.h"
 #include "engine/TileKernel.h"
 
+namespace diveved::engine {
+
 using namespace step_kernel;
-using diveved::engine::deadTile;
-using diveved::engine::localStepShare;
-using diveved::engine::PlaneTiles;
-using diveved::engine::stepAroundChanges;
 
 namespace {
 // How long the step goes without recording changes once recording has not paid off.
@@ -311,3 +309,5 @@ void LifeEngine::stepInfinite() {
     newMemo->still = equilibrium;
     stepMemory.memo = std::move(newMemo);
 }
+
+}  // namespace diveved::engine

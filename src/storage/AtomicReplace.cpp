@@ -13,6 +13,8 @@
 #include "storage/FileDescriptor.h"
 #include "storage/FilePath.h"
 
+namespace diveved::storage {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -165,3 +167,5 @@ void removeWriteLeftovers(const QString& path) {
         }
     }
 }
+
+}  // namespace diveved::storage

@@ -11,6 +11,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 enum class Sync {
     toDisk,       // on the disk when the call returns
     readersOnly,  // atomic for readers; a power loss may lose it
@@ -28,3 +30,5 @@ enum class Sync {
 // `path` killed at the wrong moment may have left: earlier versions wrote under such a
 // name, and a kill between linking and renaming still can.
 void removeWriteLeftovers(const QString& path);
+
+}  // namespace diveved::storage

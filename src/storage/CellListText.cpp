@@ -18,7 +18,7 @@ public:
         list_.text += '[';
     }
 
-    void add(const Cell& cell) {
+    void add(const engine::Cell& cell) {
         char buffer[48];
         char* at = buffer;
         if (!list_.cells.empty()) *at++ = ',';
@@ -58,22 +58,25 @@ private:
 };
 
 // Sorted cells, none of them on the grid, with the grid's cells merged in.
-std::vector<Cell> withGridCells(std::vector<Cell> cells, const BitGrid& grid) {
+std::vector<engine::Cell> withGridCells(std::vector<engine::Cell> cells,
+                                        const engine::BitGrid& grid) {
     if (grid.empty()) return cells;
-    std::vector<Cell> inside;
+    std::vector<engine::Cell> inside;
     inside.reserve(static_cast<size_t>(grid.count()));
     grid.forEach([&](int64_t x, int64_t y) { inside.push_back({x, y}); });
-    std::vector<Cell> all(cells.size() + inside.size());
-    std::merge(cells.begin(), cells.end(), inside.begin(), inside.end(), all.begin(), rowMajorLess);
+    std::vector<engine::Cell> all(cells.size() + inside.size());
+    std::merge(cells.begin(), cells.end(), inside.begin(), inside.end(), all.begin(),
+               engine::rowMajorLess);
     return all;
 }
 
 // For each chunk of `beyond`, whether it holds other tiles than the same chunk of `base`;
 // nothing when the two are not chunked alike or too many chunks differ for a list made
 // from the base's to pay.
-std::optional<std::vector<bool>> changedChunks(const CellSet& base, const CellSet& beyond) {
-    const TileChunks& before = base.tiles();
-    const TileChunks& after = beyond.tiles();
+std::optional<std::vector<bool>> changedChunks(const engine::CellSet& base,
+                                               const engine::CellSet& beyond) {
+    const engine::TileChunks& before = base.tiles();
+    const engine::TileChunks& after = beyond.tiles();
     if (before.chunkCount() != after.chunkCount()) return std::nullopt;
     std::vector<bool> changed(after.chunkCount());
     size_t count = 0;
@@ -85,17 +88,18 @@ std::optional<std::vector<bool>> changedChunks(const CellSet& base, const CellSe
     return changed;
 }
 
-CellListText listFromScratch(const BitGrid& grid, const CellSet& beyond) {
-    const std::vector<Cell> cells = withGridCells(beyond.sorted(), grid);
+CellListText listFromScratch(const engine::BitGrid& grid, const engine::CellSet& beyond) {
+    const std::vector<engine::Cell> cells = withGridCells(beyond.sorted(), grid);
     CellListText list{grid, beyond, {}, {}, {}};
     ListBuilder builder(list, cells.size());
-    for (const Cell& cell : cells) builder.add(cell);
+    for (const engine::Cell& cell : cells) builder.add(cell);
     builder.finish();
     return list;
 }
 }  // namespace
 
-CellListText listCells(const BitGrid& grid, const CellSet& beyond, const CellListText* base) {
+CellListText listCells(const engine::BitGrid& grid, const engine::CellSet& beyond,
+                       const CellListText* base) {
     const bool baseUsable = base && base->starts.size() == base->cells.size() &&
                             base->grid.cols() == grid.cols() && base->grid.rows() == grid.rows();
     const auto changed = baseUsable ? changedChunks(base->beyond, beyond) : std::nullopt;
@@ -107,8 +111,8 @@ CellListText listCells(const BitGrid& grid, const CellSet& beyond, const CellLis
     const bool gridChanged = !base->grid.sharesStorageWith(grid);
     if (gridChanged && (grid.count() + base->grid.count()) * 4 > int64_t(base->cells.size()))
         return listFromScratch(grid, beyond);
-    std::vector<Cell> added;
-    const TileChunks& tiles = beyond.tiles();
+    std::vector<engine::Cell> added;
+    const engine::TileChunks& tiles = beyond.tiles();
     for (size_t c = 0; c < tiles.chunkCount(); ++c) {
         if (!(*changed)[c] || !tiles.chunk(c)) continue;
         for (const auto& [key, tile] : *tiles.chunk(c)) {
@@ -118,28 +122,29 @@ CellListText listCells(const BitGrid& grid, const CellSet& beyond, const CellLis
             }
         }
     }
-    std::sort(added.begin(), added.end(), rowMajorLess);
+    std::sort(added.begin(), added.end(), engine::rowMajorLess);
     if (gridChanged) added = withGridCells(std::move(added), grid);
     const bool chunksChanged = std::find(changed->begin(), changed->end(), true) != changed->end();
-    const auto replaced = [&](const Cell& cell) {
+    const auto replaced = [&](const engine::Cell& cell) {
         if (grid.contains(cell.x, cell.y)) return gridChanged;
-        return chunksChanged && (*changed)[tiles.chunkOf(tileOf(cell))];
+        return chunksChanged && (*changed)[tiles.chunkOf(engine::tileOf(cell))];
     };
 
     CellListText list{grid, beyond, {}, {}, {}};
     ListBuilder builder(list, base->cells.size() + added.size());
-    const std::vector<Cell>& old = base->cells;
+    const std::vector<engine::Cell>& old = base->cells;
     size_t i = 0;
     size_t j = 0;
     while (i < old.size() || j < added.size()) {
         if (i < old.size() && replaced(old[i])) {
             ++i;
-        } else if (j < added.size() && (i == old.size() || rowMajorLess(added[j], old[i]))) {
+        } else if (j < added.size() &&
+                   (i == old.size() || engine::rowMajorLess(added[j], old[i]))) {
             builder.add(added[j++]);
         } else {
             size_t last = i + 1;
             while (last < old.size() && !replaced(old[last]) &&
-                   (j == added.size() || rowMajorLess(old[last], added[j])))
+                   (j == added.size() || engine::rowMajorLess(old[last], added[j])))
                 ++last;
             builder.copy(*base, i, last);
             i = last;

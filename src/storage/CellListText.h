@@ -15,16 +15,17 @@
 namespace diveved::storage {
 
 struct CellListText {
-    BitGrid grid;  // the cells listed: the grid's and those beyond it, storage shared
-    CellSet beyond;
-    std::vector<Cell> cells;       // sorted by row, then column
-    std::vector<uint32_t> starts;  // where each cell's "[x,y]" starts in `text`
+    engine::BitGrid grid;  // the cells listed: the grid's and those beyond it, storage shared
+    engine::CellSet beyond;
+    std::vector<engine::Cell> cells;  // sorted by row, then column
+    std::vector<uint32_t> starts;     // where each cell's "[x,y]" starts in `text`
     std::string text;
 };
 
 // The list of the grid's cells and those beyond it (which holds none of the grid's).
 // When `base` lists a board with the same grid size whose storage the new one shares
 // mostly, the list is made from it.
-CellListText listCells(const BitGrid& grid, const CellSet& beyond, const CellListText* base);
+CellListText listCells(const engine::BitGrid& grid, const engine::CellSet& beyond,
+                       const CellListText* base);
 
 }  // namespace diveved::storage

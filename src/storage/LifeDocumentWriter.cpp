@@ -9,8 +9,7 @@
 #include "storage/JsonWriter.h"
 #include "storage/LifeDocument.h"
 
-using diveved::storage::CellListText;
-using diveved::storage::listCells;
+namespace diveved::storage {
 
 namespace {
 
@@ -45,11 +44,11 @@ struct Bounds {
         maxY = std::max(maxY, y);
     }
     // The cells are sorted by row, so the first and last hold the least and greatest y.
-    void include(const std::vector<Cell>& sorted) {
+    void include(const std::vector<engine::Cell>& sorted) {
         if (sorted.empty()) return;
         include(sorted.front().x, sorted.front().y);
         include(sorted.back().x, sorted.back().y);
-        for (const Cell& cell : sorted) {
+        for (const engine::Cell& cell : sorted) {
             minX = std::min(minX, cell.x);
             maxX = std::max(maxX, cell.x);
         }
@@ -63,7 +62,7 @@ int64_t windowSide(uint64_t span) {
                                : std::max<int64_t>(static_cast<int64_t>(span) + 1, windowMinimum);
 }
 
-Window windowOf(const LifeEngine& engine, const Bounds& live, const Bounds& initial) {
+Window windowOf(const engine::LifeEngine& engine, const Bounds& live, const Bounds& initial) {
     if (engine.borders) {
         return {0, 0, std::min(engine.cols, windowLimit), std::min(engine.rows, windowLimit),
                 engine.cols <= int64_t{portableLimit} && engine.rows <= int64_t{portableLimit}};
@@ -81,15 +80,17 @@ Window windowOf(const LifeEngine& engine, const Bounds& live, const Bounds& init
 }
 
 // Row y of the tile column tx: the grid's word there and the cells beyond the grid.
-uint64_t tileRow(const BitGrid& grid, const TileChunks& beyond, int64_t tx, int64_t y) {
-    const Tile* tile = beyond.tileAt({tx, y >> 6});
+uint64_t tileRow(const engine::BitGrid& grid, const engine::TileChunks& beyond, int64_t tx,
+                 int64_t y) {
+    const engine::Tile* tile = beyond.tileAt({tx, y >> 6});
     const uint64_t outside = tile ? (*tile)[y & 63] : 0;
     const bool inGrid = tx >= 0 && tx < grid.wordsPerRow() && y >= 0 && y < grid.rows();
     return inGrid ? outside | grid.row(y)[tx] : outside;
 }
 
 // The 64 cells of row y starting at column x, bit i being the cell x + i.
-uint64_t bitsAt(const BitGrid& grid, const TileChunks& beyond, int64_t x, int64_t y) {
+uint64_t bitsAt(const engine::BitGrid& grid, const engine::TileChunks& beyond, int64_t x,
+                int64_t y) {
     const int64_t tx = x >> 6;
     const int shift = static_cast<int>(x & 63);
     const uint64_t low = tileRow(grid, beyond, tx, y) >> shift;
@@ -127,7 +128,8 @@ struct WrittenCells {
 // used last are kept with the storage they came from, which cannot change under them
 // (an edit copies shared storage first): the generation-0 cells of a run stay while its
 // current cells change every time, and those are listed from the last ones written.
-std::shared_ptr<const WrittenCells> writtenCells(const BitGrid& grid, const CellSet& beyond) {
+std::shared_ptr<const WrittenCells> writtenCells(const engine::BitGrid& grid,
+                                                 const engine::CellSet& beyond) {
     thread_local std::array<std::shared_ptr<const WrittenCells>, 2> recent;
     thread_local size_t lastUsed = 0;
     for (size_t i = 0; i < recent.size(); ++i) {
@@ -180,7 +182,7 @@ size_t expectedSize(const Window& window, const WrittenCells& live, const Writte
 
 }  // namespace
 
-std::string document(const LifeEngine& engine, KeyOrder order) {
+std::string document(const engine::LifeEngine& engine, KeyOrder order) {
     const auto live = writtenCells(engine.cells, engine.outside);
     const auto initial = engine.generation == 0 || !engine.seed
                              ? live
@@ -223,3 +225,5 @@ std::string document(const LifeEngine& engine, KeyOrder order) {
         order);
     return out.take();
 }
+
+}  // namespace diveved::storage

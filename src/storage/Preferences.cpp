@@ -7,6 +7,8 @@
 
 #include "storage/JsonReader.h"
 
+namespace diveved::storage {
+
 LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
     using Result = LifeResult<Preferences>;
     simdjson::dom::parser parser;
@@ -38,3 +40,5 @@ QByteArray preferencesJson(const Preferences& preferences) {
     const QJsonObject object{{"theme", preferences.theme}, {"tour_seen", preferences.tour_seen}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+}  // namespace diveved::storage

@@ -8,6 +8,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 struct Preferences {
     QString theme = QStringLiteral("Dark");
     bool tour_seen = false;
@@ -21,3 +23,5 @@ struct Preferences {
 
 // The compact JSON object with "theme" and then "tour_seen".
 QByteArray preferencesJson(const Preferences& preferences);
+
+}  // namespace diveved::storage

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace diveved::ui {
+
 namespace {
 constexpr int iconGap = 6;
 constexpr QSize symbolSize{14, 14};
@@ -60,3 +62,5 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      text());
 }
+
+}  // namespace diveved::ui

@@ -23,6 +23,8 @@
 #include "ui/ThemeColors.h"
 #include "ui/TourAnchors.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr int outerMargin = 22;
 constexpr int boardMargin = 16;
@@ -64,7 +66,8 @@ QWidget* statistic(const QString& caption, QLabel*& value) {
 }
 }  // namespace
 
-MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QWidget* parent)
+MainArea::MainArea(app::LifeStore& store, canvas::LifeCanvas& board, TourAnchors& anchors,
+                   QWidget* parent)
     : QWidget(parent), store_(store), board_(board) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -73,14 +76,14 @@ MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QW
     column->addWidget(buildStatistics(anchors));
 
     graph_ = new PopulationGraph;
-    anchors.mark(graph_, TourArea::populationGraph);
+    anchors.mark(graph_, app::TourArea::populationGraph);
     auto* chartRow = new QHBoxLayout;
     chartRow->setContentsMargins(boardMargin, 0, boardMargin, 12);
     chartRow->addWidget(graph_);
     column->addLayout(chartRow);
 
     frame_ = new BoardFrame(&board_);
-    anchors.mark(&board_, TourArea::canvas);
+    anchors.mark(&board_, app::TourArea::canvas);
     auto* boardRow = new QHBoxLayout;
     boardRow->setContentsMargins(boardMargin, 0, boardMargin, 0);
     boardRow->addWidget(&board_);
@@ -125,7 +128,7 @@ QWidget* MainArea::buildHeader(TourAnchors& anchors) {
     connect(clear, &QPushButton::clicked, this, [this] { store_.clear(); });
     connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
     for (QPushButton* history : {back_, redo_, undo_, reset_})
-        anchors.mark(history, TourArea::undo);
+        anchors.mark(history, app::TourArea::undo);
     for (QPushButton* button : {back_, redo_, undo_, reset_, clear, help}) row->addWidget(button);
     return header;
 }
@@ -141,7 +144,7 @@ QWidget* MainArea::buildStatistics(TourAnchors& anchors) {
     auto* chartSize = plainButton(QStringLiteral("Specify Chart Size"));
     chartSize->setFont(panelFont(11));
     connect(chartSize, &QPushButton::clicked, this, [this] { store_.openBorders(); });
-    anchors.mark(chartSize, TourArea::chartSize);
+    anchors.mark(chartSize, app::TourArea::chartSize);
     row->addWidget(chartSize);
     row->addStretch();
     runDot_ = new RoundedBox(runDotSize / 2.0);
@@ -169,20 +172,20 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     segments->setSpacing(0);
     auto* group = new QButtonGroup(picker);
     for (QPushButton** segment : {&paint_, &erase_}) {
-        const Tool tool = segment == &paint_ ? Tool::paint : Tool::erase;
-        *segment = new QPushButton(toolName(tool));
+        const app::Tool tool = segment == &paint_ ? app::Tool::paint : app::Tool::erase;
+        *segment = new QPushButton(app::toolName(tool));
         (*segment)->setCheckable(true);
         group->addButton(*segment);
         segments->addWidget(*segment);
         connect(*segment, &QPushButton::clicked, this, [this, tool] { store_.setTool(tool); });
     }
-    anchors.mark(picker, TourArea::tools);
+    anchors.mark(picker, app::TourArea::tools);
     row->addWidget(picker);
 
     pan_ = new CapsuleButton(QStringLiteral("Pan"), 8, QMargins(14, 7, 14, 7));
     pan_->setToolTip(QStringLiteral("Toggle Pan (H)"));
     connect(pan_, &CapsuleButton::clicked, this, [this] { store_.setPan(!store_.pan); });
-    anchors.mark(pan_, TourArea::tools);
+    anchors.mark(pan_, app::TourArea::tools);
     row->addWidget(pan_);
 
     grid_ = new QCheckBox(QStringLiteral("Grid"));
@@ -192,7 +195,7 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
 
     unselect_ = plainButton(QStringLiteral("Unselect"));
     connect(unselect_, &QPushButton::clicked, this, [this] { store_.unselect(); });
-    anchors.mark(unselect_, TourArea::unselect);
+    anchors.mark(unselect_, app::TourArea::unselect);
     row->addWidget(unselect_);
     row->addStretch();
 
@@ -207,7 +210,7 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     connect(zoomIn_, &QToolButton::clicked, this, [this] { board_.zoom(zoomStep); });
     auto* fit = plainButton(QStringLiteral("Fit"), QStringLiteral("Fit live cells (F)"));
     connect(fit, &QPushButton::clicked, this, [this] { board_.fit(true, false); });
-    anchors.mark(fit, TourArea::fit);
+    anchors.mark(fit, app::TourArea::fit);
     for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit})
         row->addWidget(control);
     return tools;
@@ -221,11 +224,11 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     start_ = new CapsuleButton({}, 12, QMargins(10, 10, 10, 10));
     start_->setFixedWidth(startWidth);
     connect(start_, &CapsuleButton::clicked, this, [this] { store_.toggle(); });
-    anchors.mark(start_, TourArea::start);
+    anchors.mark(start_, app::TourArea::start);
     row->addWidget(start_);
     auto* step = plainButton(QStringLiteral("Step"), QStringLiteral("Step (.)"));
     connect(step, &QPushButton::clicked, this, [this] { store_.step(); });
-    anchors.mark(step, TourArea::start);
+    anchors.mark(step, app::TourArea::start);
     row->addWidget(step);
 
     auto* speed = new QWidget;
@@ -262,8 +265,8 @@ void MainArea::setDuration(int hundredths) {
 }
 
 void MainArea::refresh() {
-    const LifeEngine& engine = store_.engine;
-    const Palette& palette = store_.palette;
+    const engine::LifeEngine& engine = store_.engine;
+    const app::Palette& palette = store_.palette;
     const QColor ink = themeColor(palette.background);
     const QColor mint = themeColor(palette.alive);
 
@@ -285,14 +288,14 @@ void MainArea::refresh() {
 
     graph_->setSeries(engine.populationSeries(), palette);
 
-    const QString hint = store_.pan
-                             ? QString::fromUtf8(panHint)
-                             : QString::fromUtf8(toolHint).arg(toolName(store_.tool).toLower());
+    const QString hint =
+        store_.pan ? QString::fromUtf8(panHint)
+                   : QString::fromUtf8(toolHint).arg(app::toolName(store_.tool).toLower());
     frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity),
                      secondaryTextColor(palette), mint});
 
-    paint_->setChecked(store_.tool == Tool::paint);
-    erase_->setChecked(store_.tool == Tool::erase);
+    paint_->setChecked(store_.tool == app::Tool::paint);
+    erase_->setChecked(store_.tool == app::Tool::erase);
     pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink}
                              : CapsuleButton::Look{Qt::transparent, mint, mint});
     {
@@ -324,3 +327,5 @@ void MainArea::refresh() {
     wrap_->setEnabled(engine.borders);
     setTextIfChanged(status_, store_.message);
 }
+
+}  // namespace diveved::ui

@@ -9,18 +9,26 @@
 
 #include "app/Palette.h"
 
-class LifeCanvas;
-class LifeStore;
-class TourAnchors;
-class BoardFrame;
-class CapsuleButton;
-class PopulationGraph;
-class RoundedBox;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QToolButton;
+
+namespace diveved::app {
+class LifeStore;
+}
+namespace diveved::canvas {
+class LifeCanvas;
+}
+
+namespace diveved::ui {
+
+class TourAnchors;
+class BoardFrame;
+class CapsuleButton;
+class PopulationGraph;
+class RoundedBox;
 
 class MainArea : public QWidget {
 public:
@@ -29,7 +37,8 @@ public:
     static constexpr int fastestDuration = 10;
 
     // `store` and `board` must outlive the area; the board becomes its child.
-    MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QWidget* parent = nullptr);
+    MainArea(app::LifeStore& store, canvas::LifeCanvas& board, TourAnchors& anchors,
+             QWidget* parent = nullptr);
 
     void refresh();
 
@@ -40,8 +49,8 @@ private:
     QWidget* buildRun(TourAnchors& anchors);
     void setDuration(int hundredths);
 
-    LifeStore& store_;
-    LifeCanvas& board_;
+    app::LifeStore& store_;
+    canvas::LifeCanvas& board_;
     QLabel* name_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* redo_ = nullptr;
@@ -67,6 +76,8 @@ private:
     QSlider* speed_ = nullptr;
     QCheckBox* wrap_ = nullptr;
     QLabel* status_ = nullptr;
-    std::optional<Theme> iconsTheme_;  // the theme the symbol icons were drawn for
+    std::optional<app::Theme> iconsTheme_;  // the theme the symbol icons were drawn for
     bool iconsRunning_ = false;
 };
+
+}  // namespace diveved::ui

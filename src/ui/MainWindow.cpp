@@ -13,6 +13,8 @@
 #include "canvas/LifeCanvas.h"
 #include "ui/QtHost.h"
 
+namespace diveved::ui {
+
 namespace {
 
 const QString defaultTitle = QStringLiteral("Diveved v") + QLatin1String(applicationVersion);
@@ -53,8 +55,8 @@ QList<QKeySequence> fullScreenShortcuts() {
 
 }  // namespace
 
-MainWindow::MainWindow(LifeStore& store, QtHost& host)
-    : store_(store), host_(host), canvas_(new LifeCanvas(store)) {
+MainWindow::MainWindow(app::LifeStore& store, QtHost& host)
+    : store_(store), host_(host), canvas_(new canvas::LifeCanvas(store)) {
     setWindowTitle(store.info().title.value_or(defaultTitle));
     host_.setWindow(this);
     host_.setBoard(canvas_);
@@ -66,7 +68,7 @@ MainWindow::MainWindow(LifeStore& store, QtHost& host)
     fitToScreen();
     resize(defaultContentSize + QSize(0, menuBar()->sizeHint().height()));
     setAcceptDrops(true);
-    connect(&store_, &LifeStore::changed, this, &MainWindow::updateActions);
+    connect(&store_, &app::LifeStore::changed, this, &MainWindow::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateActions);
     updateActions();
 }
@@ -160,7 +162,7 @@ void MainWindow::addSimulationMenu() {
         addItem(menu, "Fit Live Cells",
                 {QKeySequence(Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_F)},
                 [this] {
-                    if (BoardView* board = host_.board()) board->fit(true, false);
+                    if (app::BoardView* board = host_.board()) board->fit(true, false);
                 }),
     });
 }
@@ -229,3 +231,5 @@ void MainWindow::updateActions() {
     copy_->setEnabled(editing || !dialog);
     paste_->setEnabled(editing || !dialog);
 }
+
+}  // namespace diveved::ui

@@ -8,6 +8,8 @@
 
 #include "ui/ThemeColors.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr auto titleText = "Live cells over time";
 constexpr auto helpText =
@@ -45,7 +47,8 @@ QRectF plotRect(QSize size) {
 }
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("PopulationGraph") && object && object->isWidgetType()) {
+    if (className == QLatin1String(PopulationGraph::staticMetaObject.className()) && object &&
+        object->isWidgetType()) {
         return new PopulationGraphAccessible(static_cast<PopulationGraph*>(object));
     }
     return nullptr;
@@ -110,7 +113,7 @@ PopulationGraph::PopulationGraph(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void PopulationGraph::setSeries(std::vector<int64_t> values, const Palette& palette) {
+void PopulationGraph::setSeries(std::vector<int64_t> values, const app::Palette& palette) {
     if (values == values_ && palette == palette_) return;
     values_ = std::move(values);
     palette_ = palette;
@@ -129,7 +132,7 @@ void PopulationGraph::paintEvent(QPaintEvent*) {
 }
 
 void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64_t>& values,
-                          const Palette& palette) {
+                          const app::Palette& palette) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(themeColor(palette.panel));
@@ -156,3 +159,5 @@ void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64
     painter.drawEllipse(
         QRectF(end.x() - dotDiameter / 2, end.y() - dotDiameter / 2, dotDiameter, dotDiameter));
 }
+
+}  // namespace diveved::ui

@@ -14,6 +14,8 @@
 
 class QPainter;
 
+namespace diveved::ui {
+
 // Keeps the stroke and the end dot inside the plot area.
 inline constexpr double populationPlotInset = 3;
 
@@ -33,7 +35,7 @@ QString populationSummary(const std::vector<int64_t>& values);
 
 // Paints the whole chart (background, title, curve and end dot) into a `size` area.
 void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64_t>& values,
-                          const Palette& palette);
+                          const app::Palette& palette);
 
 class PopulationGraph : public QWidget {
     Q_OBJECT
@@ -43,7 +45,7 @@ public:
 
     explicit PopulationGraph(QWidget* parent = nullptr);
 
-    void setSeries(std::vector<int64_t> values, const Palette& palette);
+    void setSeries(std::vector<int64_t> values, const app::Palette& palette);
 
     const std::vector<int64_t>& values() const { return values_; }
     // Where the curve is drawn, in widget coordinates.
@@ -54,5 +56,7 @@ protected:
 
 private:
     std::vector<int64_t> values_;
-    Palette palette_ = Palette::of(Theme::dark);
+    app::Palette palette_ = app::Palette::of(app::Theme::dark);
 };
+
+}  // namespace diveved::ui

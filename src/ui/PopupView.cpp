@@ -22,34 +22,36 @@
 #include "ui/TourDialog.h"
 #include "ui/UnsavedChangesDialog.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr int padding = 28;
 constexpr double scrimOpacity = 0.3;
 constexpr double panelCorner = 12;
 
 // The dialog that shows `sheet`.
-std::unique_ptr<DialogContent> dialogFor(Sheet sheet, LifeStore& store) {
+std::unique_ptr<DialogContent> dialogFor(app::Sheet sheet, app::LifeStore& store) {
     switch (sheet) {
-        case Sheet::tour:
+        case app::Sheet::tour:
             return std::make_unique<TourDialog>(store);
-        case Sheet::save:
+        case app::Sheet::save:
             return std::make_unique<SaveDialog>(store, SaveDialog::Target::canvas);
-        case Sheet::pattern:
+        case app::Sheet::pattern:
             return std::make_unique<SaveDialog>(store, SaveDialog::Target::pattern);
-        case Sheet::overwrite:
+        case app::Sheet::overwrite:
             return std::make_unique<OverwriteDialog>(store);
-        case Sheet::load:
+        case app::Sheet::load:
             return std::make_unique<LoadDialog>(store);
-        case Sheet::close:
-        case Sheet::replace:
+        case app::Sheet::close:
+        case app::Sheet::replace:
             return std::make_unique<UnsavedChangesDialog>(store);
-        case Sheet::rules:
+        case app::Sheet::rules:
             return std::make_unique<RulesDialog>(store);
-        case Sheet::borders:
+        case app::Sheet::borders:
             return std::make_unique<BordersDialog>(store);
-        case Sheet::exportChoice:
+        case app::Sheet::exportChoice:
             return std::make_unique<ExportDialog>(store);
-        case Sheet::error:
+        case app::Sheet::error:
             return std::make_unique<ErrorDialog>(store);
     }
     return nullptr;
@@ -59,11 +61,11 @@ QColor errorColor(bool dark) {
     return dark ? QColor(255, 105, 97) : QColor(215, 0, 21);
 }
 
-bool isDark(const LifeStore& store) {
-    return store.theme == Theme::dark;
+bool isDark(const app::LifeStore& store) {
+    return store.theme == app::Theme::dark;
 }
 
-QString fieldStyle(const Palette& palette) {
+QString fieldStyle(const app::Palette& palette) {
     const QColor outline = withOpacity(themeColor(palette.muted), 0.5);
     return QStringLiteral(
                "QLineEdit { background: %1; color: %2; border: 1px solid rgba(%3, %4, %5, %6);"
@@ -76,7 +78,8 @@ QString fieldStyle(const Palette& palette) {
 }
 }  // namespace
 
-PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& board, QWidget* parent)
+PopupView::PopupView(app::LifeStore& store, const TourAnchors& anchors, QWidget& board,
+                     QWidget* parent)
     : QWidget(parent), store_(store), anchors_(anchors), board_(board) {
     setFocusPolicy(Qt::StrongFocus);
     panel_ = new QFrame(this);
@@ -226,3 +229,5 @@ bool PopupView::focusNextPrevChild(bool next) {
     chain[at]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
+
+}  // namespace diveved::ui

@@ -5,6 +5,8 @@
 #include "ReferenceStep.h"
 #include "engine/FarAdvance.h"
 
+using namespace diveved::engine;
+
 namespace {
 LifeEngine gliderBoard(bool borders) {
     LifeEngine board;

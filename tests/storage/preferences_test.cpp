@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace diveved::storage;
+
 TEST(PreferencesTest, ReadsMembersWithDefaults) {
     struct Case {
         const char* json;
