@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "engine/FarAdvance.h"
 #include "engine/LifeEngine.h"
 #include "engine/ReferenceStep.h"
 
@@ -67,6 +68,21 @@ void BM_Torus512(benchmark::State& state) {
     report(state, 1, 512.0 * 512.0);
 }
 BENCHMARK(BM_Torus512)->Arg(0)->Arg(1)->ArgName("record");
+
+// The same torus advanced in one call, as a far step does: the first 1,000 generations,
+// while the soup is still busy, and 100,000, by which it repeats with period 2 (the
+// advance notices and skips the rest).
+void BM_Torus512Advance(benchmark::State& state) {
+    const LifeEngine start = torus512();
+    for (auto _ : state) {
+        LifeEngine engine = start;
+        AdvanceControl control;
+        benchmark::DoNotOptimize(advanceGenerations(engine, state.range(0), control));
+        state.counters["population"] = static_cast<double>(engine.population());
+    }
+    report(state, state.range(0), 512.0 * 512.0);
+}
+BENCHMARK(BM_Torus512Advance)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_PulsarOnDefaultCanvas(benchmark::State& state) {
     LifeEngine engine = withPattern("Pulsar");

@@ -118,6 +118,26 @@ void BM_TickScatteredBlocksAndPulsar(benchmark::State& state) {
 }
 BENCHMARK(BM_TickScatteredBlocksAndPulsar)->Unit(benchmark::kMillisecond);
 
+// 100,000 live cells scattered as blinkers, every one of which changes every generation.
+void BM_TickScatteredBlinkers(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) {
+        e.clear();
+        std::mt19937_64 random(6);
+        std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 999'999'997);
+        for (int64_t placed = 0; placed < 100'000; placed += 3) {
+            const int64_t x = coordinate(random), y = coordinate(random);
+            for (int64_t cell = 0; cell < 3; ++cell) e.set(x + cell, y, true);
+        }
+    });
+    store->savedFingerprint = store->fingerprint();
+    store->toggle();
+    store->tick();
+    for (auto _ : state) store->tick();
+    state.counters["population"] = double(store->engine.population());
+}
+BENCHMARK(BM_TickScatteredBlinkers)->Unit(benchmark::kMillisecond);
+
 void BM_TickScatteredCells(benchmark::State& state) {
     RunningStore store;
     store->changeEngine([](LifeEngine& e) { scatter(e, false); });

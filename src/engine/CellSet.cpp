@@ -1,6 +1,7 @@
 #include "engine/CellSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace diveved::engine {
@@ -59,6 +60,23 @@ bool CellSet::erase(const Cell& c) {
     if (isEmpty(tile)) tiles.erase(tileOf(c));
     --count_;
     return true;
+}
+
+void CellSet::assignTile(const TileKey& key, const Tile& tile) {
+    static const Tile dead{};
+    const Tile* before = tiles().tileAt(key);
+    if (*(before ? before : &dead) == tile) return;
+    const auto population = [](const Tile& t) {
+        int64_t count = 0;
+        for (uint64_t row : t) count += std::popcount(row);
+        return count;
+    };
+    count_ += population(tile) - (before ? population(*before) : 0);
+    if (isEmpty(tile)) {
+        mutableTiles().erase(key);
+    } else {
+        mutableTiles()[key] = tile;
+    }
 }
 
 void CellSet::clear() {

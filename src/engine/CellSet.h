@@ -22,6 +22,8 @@ public:
 
     bool insert(const Cell& c);  // true when the cell was not there
     bool erase(const Cell& c);   // true when the cell was there
+    // Makes the cells of the tile with this key those of `tile`.
+    void assignTile(const TileKey& key, const Tile& tile);
     void clear();
 
     bool contains(const Cell& c) const;

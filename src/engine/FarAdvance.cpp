@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/FiniteAdvance.h"
+
 namespace diveved::engine {
 
 AdvanceEnd advanceGenerations(LifeEngine& board, int64_t generations, AdvanceControl& control) {
     const int64_t target =
         board.generation +
         std::clamp<int64_t>(generations, 0, LifeEngine::generationLimit - board.generation);
+    if (board.borders) return advanceFiniteBoard(board, target - board.generation, control);
     const BitGrid cells = board.cells;
     const CellSet outside = board.outside;
     const int64_t generation = board.generation;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/BitGrid.h"
 #include "engine/CellSet.h"
@@ -36,6 +37,10 @@ struct StepMemo {
     // The layout of the plane that the step stepped (generation t - 1), for the next
     // step to reuse when its plane has the same tiles.
     std::shared_ptr<const PlaneLayout> layout;
+    // The tiles in which generation t differs from generation t - 1, while they are few
+    // beside the live tiles (unknown otherwise), and how many tiles are live at t.
+    std::optional<std::vector<TileKey>> changedTiles;
+    size_t liveTiles = 0;
     // The tiles over the grid window at generation t, the grid's cells and those beyond
     // it together, for the next step's plane.
     TileMap windowTiles;

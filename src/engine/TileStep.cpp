@@ -15,7 +15,9 @@
 #include "engine/FlatTileIndex.h"
 #include "engine/GridTiles.h"
 #include "engine/LifeEngine.h"
+#include "engine/LocalStep.h"
 #include "engine/PlaneLayout.h"
+#include "engine/PlaneTiles.h"
 #include "engine/StepKernel.h"
 #include "engine/TargetClones.h"
 #include "engine/TileKernel.h"
@@ -27,79 +29,6 @@ using namespace step_kernel;
 namespace {
 // How long the step goes without recording changes once recording has not paid off.
 constexpr int stepsBetweenTrials = 32;
-
-const Tile deadTile{};
-
-// The live tiles of a plane: the sparse set's tiles, and over the grid window the
-// grid's tiles merged with any cells beyond the grid that share them. Those can be
-// given ready-made (`window`, as the last step left them), which spares moving the
-// grid's cells into tiles.
-class PlaneTiles {
-public:
-    PlaneTiles(const BitGrid& grid, const CellSet& outside, const TileMap* window = nullptr)
-        : outside_(outside.tiles()),
-          gridColumns_(grid.wordsPerRow()),
-          gridTileRows_((grid.rows() + 63) / 64),
-          gridTiles_(window ? window : &ownGridTiles_) {
-        if (!window) {
-            ownGridTiles_ = TileMap(static_cast<size_t>(gridColumns_ * gridTileRows_));
-            addGridToTiles(grid, ownGridTiles_);
-            for (auto& [key, tile] : ownGridTiles_) {
-                if (const Tile* beyond = outside_.tileAt(key)) {
-                    for (uint64_t r = 0; r < 64; ++r) tile[r] |= (*beyond)[r];
-                }
-            }
-        }
-        size_ = outside_.size();
-        for (const auto& [key, tile] : *gridTiles_) size_ += outside_.tileAt(key) ? 0 : 1;
-    }
-
-    PlaneTiles(const PlaneTiles&) = delete;
-    PlaneTiles& operator=(const PlaneTiles&) = delete;
-
-    // The live tile with this key, or null.
-    const Tile* find(const TileKey& key) const {
-        if (overGrid(key)) {
-            if (const Tile* tile = gridTiles_->tileAt(key)) return tile;
-        }
-        return outside_.tileAt(key);
-    }
-
-    // The tile, or the dead tile when it holds no live cell or lies beyond the plane.
-    const Tile& at(const TileKey& key, int dx, int dy) const {
-        const Tile* tile = inPlane(key, dx, dy) ? find({key.tx + dx, key.ty + dy}) : nullptr;
-        return tile ? *tile : deadTile;
-    }
-
-    size_t size() const { return size_; }
-
-    // Calls f(key, tile) once for every live tile: the tiles of the cells beyond the grid
-    // in their order, then those with grid cells alone. A step that changes no tile's
-    // life thus leaves the order of the cells beyond the grid as it was, and the next
-    // plane has the same order of tiles.
-    template <class F>
-    void forEach(F&& f) const {
-        for (const auto& [key, tile] : outside_) {
-            const Tile* merged = overGrid(key) ? gridTiles_->tileAt(key) : nullptr;
-            f(key, merged ? *merged : tile);
-        }
-        for (const auto& [key, tile] : *gridTiles_) {
-            if (!outside_.tileAt(key)) f(key, tile);
-        }
-    }
-
-private:
-    bool overGrid(const TileKey& key) const {
-        return key.tx >= 0 && key.tx < gridColumns_ && key.ty >= 0 && key.ty < gridTileRows_;
-    }
-
-    const TileChunks& outside_;
-    int64_t gridColumns_;
-    int64_t gridTileRows_;
-    TileMap ownGridTiles_;
-    const TileMap* gridTiles_;
-    size_t size_;
-};
 
 // A tile to compute, with the nine tiles around it row by row, itself in the middle;
 // tiles without live cells are the dead tile. Only the groups of eight rows set in
@@ -227,6 +156,8 @@ struct SteppedTiles {
     std::vector<bool> changedChunks;
     size_t changedChunkCount = 0;
     size_t changedBeyond = 0;
+    // The tiles that changed, unless there were more than the step was asked to list.
+    std::optional<std::vector<TileKey>> changedTiles;
 };
 
 // Whether every cell of the tile lies in a cols × rows grid window.
@@ -242,8 +173,9 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                        FlatTileIndex<bool>& reachedDead, const PlaneTiles* before,
                        const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule,
                        const TileChunks& outside, int64_t cols, int64_t rows, TileMap& next,
-                       FlatTileIndex<uint64_t>* changed) {
+                       FlatTileIndex<uint64_t>* changed, size_t changedTilesToList) {
     SteppedTiles result;
+    result.changedTiles.emplace();
     result.changedChunks.assign(outside.chunkCount(), false);
     const TileKernel& kernel = tileKernel();
     forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
@@ -264,6 +196,13 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                 changed->insert(candidate.key, rows);
         }
         result.unchanged = result.unchanged && stepped.unchanged;
+        if (!stepped.unchanged && result.changedTiles) {
+            if (result.changedTiles->size() < changedTilesToList) {
+                result.changedTiles->push_back(candidate.key);
+            } else {
+                result.changedTiles.reset();
+            }
+        }
         if (!stepped.unchanged && !insideGrid(candidate.key, cols, rows)) {
             result.beyondUnchanged = false;
             ++result.changedBeyond;
@@ -299,6 +238,7 @@ void LifeEngine::stepInfinite() {
         equilibrium = true;
         return;
     }
+    if (remembered && stepAroundChanges(*this, *memo, rule)) return;
     const PlaneTiles plane(cells, outside, remembered ? &memo->windowTiles : nullptr);
     const bool rowsKnown = remembered && memo->changedRows.has_value();
     // Whether to record what changes in this step, for the next one to copy tiles.
@@ -321,10 +261,11 @@ void LifeEngine::stepInfinite() {
     // Rows in which the new generation differs from generation t - 1, for the next step.
     std::optional<FlatTileIndex<uint64_t>> changed;
     if (track) changed.emplace(plane.size() + before->size());
-    const SteppedTiles stepped =
+    SteppedTiles stepped =
         stepPlane(plane, *layout, reachedDead, before ? &*before : nullptr,
                   rowsKnown ? &*memo->changedRows : nullptr, rule, outside.tiles(), cols, rows,
-                  next, changed ? &*changed : nullptr);
+                  next, changed ? &*changed : nullptr, plane.size() / localStepShare);
+    const size_t liveTiles = next.size();
     if (changed) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
         before->forEach([&](const TileKey& key, const Tile& old) {
@@ -360,6 +301,8 @@ void LifeEngine::stepInfinite() {
     newMemo->stepsWithoutTracking = stepsWithoutTracking;
     newMemo->layout = std::move(layout);
     newMemo->windowTiles = std::move(window);
+    newMemo->changedTiles = std::move(stepped.changedTiles);
+    newMemo->liveTiles = liveTiles;
     newMemo->survivalMin = survivalMin;
     newMemo->survivalMax = survivalMax;
     newMemo->birthCount = birthCount;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GridTiles.h"
+#include "storage/CellListText.h"
 #include "storage/JsonWriter.h"
 #include "storage/LifeDocument.h"
 
@@ -79,20 +79,25 @@ Window windowOf(const engine::LifeEngine& engine, const Bounds& live, const Boun
             spanX < portableLimit && spanY < portableLimit};
 }
 
-uint64_t tileRow(const engine::TileChunks& tiles, int64_t tx, int64_t y) {
-    const engine::Tile* tile = tiles.tileAt({tx, y >> 6});
-    return tile ? (*tile)[y & 63] : 0;
+// Row y of the tile column tx: the grid's word there and the cells beyond the grid.
+uint64_t tileRow(const engine::BitGrid& grid, const engine::TileChunks& beyond, int64_t tx,
+                 int64_t y) {
+    const engine::Tile* tile = beyond.tileAt({tx, y >> 6});
+    const uint64_t outside = tile ? (*tile)[y & 63] : 0;
+    const bool inGrid = tx >= 0 && tx < grid.wordsPerRow() && y >= 0 && y < grid.rows();
+    return inGrid ? outside | grid.row(y)[tx] : outside;
 }
 
 // The 64 cells of row y starting at column x, bit i being the cell x + i.
-uint64_t bitsAt(const engine::TileChunks& tiles, int64_t x, int64_t y) {
+uint64_t bitsAt(const engine::BitGrid& grid, const engine::TileChunks& beyond, int64_t x,
+                int64_t y) {
     const int64_t tx = x >> 6;
     const int shift = static_cast<int>(x & 63);
-    const uint64_t low = tileRow(tiles, tx, y) >> shift;
-    return shift == 0 ? low : low | tileRow(tiles, tx + 1, y) << (64 - shift);
+    const uint64_t low = tileRow(grid, beyond, tx, y) >> shift;
+    return shift == 0 ? low : low | tileRow(grid, beyond, tx + 1, y) << (64 - shift);
 }
 
-void writeWindowGrid(JsonWriter& out, const engine::CellSet& cells, const Window& window) {
+void writeWindowGrid(JsonWriter& out, const CellListText& cells, const Window& window) {
     std::vector<uint64_t> words(static_cast<size_t>((window.cols + 63) / 64));
     out.beginArray();
     for (int64_t r = 0; r < window.rows; ++r) {
@@ -102,7 +107,7 @@ void writeWindowGrid(JsonWriter& out, const engine::CellSet& cells, const Window
             int64_t x = 0;
             const bool wordExists =
                 rowExists && !__builtin_add_overflow(window.originX, int64_t(k) * 64, &x);
-            words[k] = wordExists ? bitsAt(cells.tiles(), x, y) : 0;
+            words[k] = wordExists ? bitsAt(cells.grid, cells.beyond.tiles(), x, y) : 0;
         }
         out.beginArray();
         out.bits(words.data(), window.cols);
@@ -111,17 +116,10 @@ void writeWindowGrid(JsonWriter& out, const engine::CellSet& cells, const Window
     out.endArray();
 }
 
-void writeCellList(JsonWriter& out, const std::vector<engine::Cell>& cells) {
-    out.beginArray();
-    for (const engine::Cell& cell : cells) out.pair(cell.x, cell.y);
-    out.endArray();
-}
-
-// A set of cells as documents hold it: the cells, their bounds and their list text.
+// A set of cells as documents hold it: the cells with their list text, and their bounds.
 struct WrittenCells {
-    engine::CellSet cells;
+    CellListText list;
     Bounds bounds;
-    std::string list;
 };
 
 // The cells of a grid and those beyond it, as written. A running board is written every
@@ -129,33 +127,26 @@ struct WrittenCells {
 // cells; sorting and formatting scattered cells is what costs most. So the two sets
 // used last are kept with the storage they came from, which cannot change under them
 // (an edit copies shared storage first): the generation-0 cells of a run stay while its
-// current cells change every time.
+// current cells change every time, and those are listed from the last ones written.
 std::shared_ptr<const WrittenCells> writtenCells(const engine::BitGrid& grid,
                                                  const engine::CellSet& beyond) {
-    struct Entry {
-        engine::BitGrid grid;
-        engine::CellSet beyond;
-        std::shared_ptr<const WrittenCells> written;
-    };
-    thread_local std::array<Entry, 2> recent;
+    thread_local std::array<std::shared_ptr<const WrittenCells>, 2> recent;
     thread_local size_t lastUsed = 0;
     for (size_t i = 0; i < recent.size(); ++i) {
-        const Entry& entry = recent[i];
-        if (entry.written && entry.grid.sharesStorageWith(grid) &&
-            entry.beyond.sharesStorageWith(beyond)) {
+        const auto& entry = recent[i];
+        if (entry && entry->list.grid.sharesStorageWith(grid) &&
+            entry->list.beyond.sharesStorageWith(beyond)) {
             lastUsed = i;
-            return entry.written;
+            return entry;
         }
     }
+    // The set not used last is replaced; it is the one the new set most likely grew from.
+    const size_t replaced = 1 - lastUsed;
     auto written = std::make_shared<WrittenCells>();
-    written->cells = engine::unionWithGrid(grid, beyond);
-    const std::vector<engine::Cell> sorted = written->cells.sorted();
-    written->bounds.include(sorted);
-    JsonWriter list(sorted.size() * 24 + 2);
-    writeCellList(list, sorted);
-    written->list = list.take();
-    lastUsed = 1 - lastUsed;
-    recent[lastUsed] = {grid, beyond, written};
+    written->list = listCells(grid, beyond, recent[replaced] ? &recent[replaced]->list : nullptr);
+    written->bounds.include(written->list.cells);
+    lastUsed = replaced;
+    recent[replaced] = written;
     return written;
 }
 
@@ -186,7 +177,7 @@ void writeObject(JsonWriter& out, std::vector<Field> fields, KeyOrder order) {
 
 size_t expectedSize(const Window& window, const WrittenCells& live, const WrittenCells& initial) {
     const auto gridSize = static_cast<size_t>(window.cols * window.rows * 2 + window.rows * 3);
-    return 2 * gridSize + live.list.size() + initial.list.size() + 50'000;
+    return 2 * gridSize + live.list.text.size() + initial.list.text.size() + 50'000;
 }
 
 }  // namespace
@@ -220,16 +211,16 @@ std::string document(const engine::LifeEngine& engine, KeyOrder order) {
             {"app", [&](JsonWriter& w) { w.string(appName); }},
             {"rows", [&](JsonWriter& w) { w.integer(window.rows); }},
             {"cols", [&](JsonWriter& w) { w.integer(window.cols); }},
-            {"grid", [&](JsonWriter& w) { writeWindowGrid(w, live->cells, window); }},
+            {"grid", [&](JsonWriter& w) { writeWindowGrid(w, live->list, window); }},
             {"generation", [&](JsonWriter& w) { w.integer(engine.generation); }},
             {"wrap", [&](JsonWriter& w) { w.boolean(engine.wrap); }},
             {"speed", [&](JsonWriter& w) { w.number(engine.speed); }},
             {"name", [&](JsonWriter& w) { w.string(engine.name); }},
             {"generation_zero_grid",
-             [&](JsonWriter& w) { writeWindowGrid(w, initial->cells, window); }},
+             [&](JsonWriter& w) { writeWindowGrid(w, initial->list, window); }},
             {"borders", [&](JsonWriter& w) { w.boolean(engine.borders); }},
-            {"live_cells", [&](JsonWriter& w) { w.raw(live->list); }},
-            {"generation_zero_cells", [&](JsonWriter& w) { w.raw(initial->list); }},
+            {"live_cells", [&](JsonWriter& w) { w.raw(live->list.text); }},
+            {"generation_zero_cells", [&](JsonWriter& w) { w.raw(initial->list.text); }},
         },
         order);
     return out.take();

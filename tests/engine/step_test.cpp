@@ -314,3 +314,20 @@ TEST(StepTest, ChunksOfCellsBeyondTheGridWhereNothingChangesKeepTheirStorage) {
         }
     }
 }
+
+// Among many still tiles only the tiles next to last generation's changes are stepped:
+// patterns that cross tile edges, leave the grid or share a tile with it must still
+// give the literal step's cells, also after an edit among the still cells.
+TEST(StepTest, PatternsAmongManyStillTilesMatchTheReference) {
+    LifeEngine engine = makeEngine({160, 100, false, true});
+    for (int64_t i = 0; i < 700; ++i)
+        engine.place({"OO", "OO"}, i * 1'000'003 - 300'000'000, 4'999 * i - 1'500'000);
+    engine.place({"OOO"}, -64'001, 6'400);           // a blinker across a tile edge
+    engine.place({".O.", "..O", "OOO"}, 150, 90);    // a glider leaving the grid
+    engine.place({"OOO", "O..", ".O."}, 500, -300);  // one coming towards it
+    engine.place({"OOO"}, 62, 98);                   // a blinker on the grid, across tiles
+    for (int generation = 0; generation < 300 && !HasFatalFailure(); ++generation) {
+        if (generation == 150) engine.set(-300'000'000, -1'500'000, false);  // a block breaks
+        expectStepMatchesReference(engine);
+    }
+}

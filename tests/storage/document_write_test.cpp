@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <simdjson.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,28 @@ TEST(DocumentWriteTest, EachDocumentShowsTheBoardAsItIsNowAfterEditsAndSteps) {
     EXPECT_EQ(stepped.cells("generation_zero_cells"), edited);
     engine.undo();
     EXPECT_EQ(Written(engine).cells("live_cells"), edited);
+}
+
+// The cells of a running board are listed from those written the generation before
+// where little changed; every document must still be the one written from scratch, as
+// by a thread that has written nothing before.
+TEST(DocumentWriteTest, RunningBoardsAmongScatteredCellsWriteWhatAFreshWriterWrites) {
+    LifeEngine engine;
+    for (int64_t i = 0; i < 600; ++i)
+        engine.place({"OO", "OO"}, i * 1'000'003 - 300'000'000, 4'999 * i - 1'500'000);
+    engine.place({"OOO"}, 20, 30);                   // a blinker on the grid
+    engine.place({"OOO"}, -10'000'001, 10'000'000);  // one among the blocks, across tiles
+    engine.place({".O.", "..O", "OOO"}, 150, 90);    // a glider leaving the grid
+    engine.place({"OO", "OO"}, 2'000'000, 95);       // a block in the grid's rows
+    engine.rememberSeed();
+    for (int i = 0; i < 40; ++i) {
+        engine.step();
+        if (i == 20) engine.set(-300'000'000, -1'500'000, false);  // an edit in a block
+        const std::string written = document(engine);
+        const std::string fresh =
+            std::async(std::launch::async, [&] { return document(engine); }).get();
+        ASSERT_EQ(written, fresh) << "generation " << engine.generation;
+    }
 }
 
 TEST(DocumentWriteTest, NamesAreEscapedAndAlwaysValidUtf8) {
