@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/InfiniteAdvance.h"
+
 AdvanceEnd advanceGenerations(LifeEngine& board, int64_t generations, AdvanceControl& control) {
+    if (!board.borders) return diveved::engine::advanceInfinite(board, generations, control);
     const int64_t target =
         board.generation +
         std::clamp<int64_t>(generations, 0, LifeEngine::generationLimit - board.generation);

@@ -1,0 +1,71 @@
+// HashLife on the infinite canvas: the board's live cells as a quadtree of canonical
+// nodes (QuadNodes.h), advanced by powers of two through results memoised in the nodes,
+// so that a pattern regular in space and time reaches far generations in few steps.
+// Converted from and back to the board's grid and outside cells in time proportional to
+// the live cells. One advance at a time; the caller owns it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/FarAdvance.h"
+#include "engine/QuadNodes.h"
+
+namespace diveved::engine {
+
+class HashLife {
+public:
+    enum class End { done, cancelled, outOfMemory, tooMuchWork, tooFar };
+
+    // A rule of the family with birth at one count or more.
+    HashLife(int64_t survivalMin, int64_t survivalMax, int64_t birthCount, size_t memoryBudget);
+
+    // Takes the board's live cells: done, outOfMemory, or tooFar when they lie beyond
+    // ±2^58, where the tree would not stay clear of the plane's edge.
+    [[nodiscard]] End load(const BitGrid& grid, const CellSet& outside);
+
+    // Advances `generations`, in steps of powers of two. Stops early when cancelled, when
+    // memory runs out even after collecting, when more than `workLimit` results were
+    // computed, or when the pattern spreads beyond ±2^58; the cells are then those of
+    // advanced() generations, a whole number of steps. Updates control.reached by
+    // `reachedBefore` + advanced().
+    End advance(int64_t generations, AdvanceControl& control, int64_t reachedBefore = 0,
+                int64_t workLimit = INT64_MAX);
+
+    int64_t advanced() const { return advanced_; }
+    int64_t work() const { return work_; }
+    // The live cells, capped at the largest 64-bit value.
+    int64_t population();
+    // The live cells: inside the cols × rows grid window into `grid`, the rest into
+    // `outside`.
+    void store(int64_t cols, int64_t rows, BitGrid& grid, CellSet& outside);
+
+private:
+    using Id = QuadNodes::Id;
+    struct Stop {
+        End end;
+    };
+
+    void step(int stepLog2);
+    Id result(Id id, int stepLog2);
+    Id leafResult(Id id, int generations);
+    Id centre(Id id);
+    Id pad(Id id);
+    bool centredForStep(int stepLog2);
+    void shrink();
+    void tick();
+
+    QuadNodes nodes_;
+    int64_t survivalMin_;
+    int64_t survivalMax_;
+    int64_t birthCount_;
+    Id root_ = 0;
+    int level_ = 0;
+    int64_t originX_ = 0;  // the root's top-left cell
+    int64_t originY_ = 0;
+    int64_t advanced_ = 0;
+    int64_t work_ = 0;
+    int64_t workLimit_ = INT64_MAX;
+    const std::atomic<bool>* cancelled_ = nullptr;
+};
+
+}  // namespace diveved::engine
