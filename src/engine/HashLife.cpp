@@ -111,61 +111,71 @@ HashLife::End HashLife::load(const BitGrid& grid, const CellSet& outside) {
                            maxY >= farthestTile)) {
         return End::tooFar;
     }
-    try {
-        // Leaves by their place counted in leaves from the top-left tile, then merged
-        // four by four into parents until one node holds them all.
-        struct Item {
-            uint64_t x, y;
-            Id id;
-        };
-        std::vector<Item> items;
-        for (const auto& [key, tile] : tiles) {
-            for (int by = 0; by < 8; ++by) {
-                for (int bx = 0; bx < 8; ++bx) {
-                    uint64_t cells = 0;
-                    for (int r = 0; r < 8; ++r) {
-                        cells |= ((tile[by * 8 + r] >> (bx * 8)) & 0xFF) << (8 * r);
-                    }
-                    if (cells == 0) continue;
-                    items.push_back({static_cast<uint64_t>(key.tx - minX) * 8 + bx,
-                                     static_cast<uint64_t>(key.ty - minY) * 8 + by,
-                                     nodes_.leaf(cells)});
-                }
-            }
+    // A store full of earlier trees is emptied once before giving up.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            build(tiles, minX, minY);
+            return End::done;
+        } catch (const QuadNodes::Full&) {
+            nodes_.collect({});
         }
-        originX_ = tiles.empty() ? 0 : minX * 64;
-        originY_ = tiles.empty() ? 0 : minY * 64;
-        int level = QuadNodes::leafLevel;
-        if (items.empty()) items.push_back({0, 0, nodes_.empty(level)});
-        while (items.size() > 1 || items[0].x != 0 || items[0].y != 0 || level < minimumLevel) {
-            std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-                return a.y >> 1 != b.y >> 1 ? a.y >> 1 < b.y >> 1 : a.x >> 1 < b.x >> 1;
-            });
-            std::vector<Item> parents;
-            for (size_t i = 0; i < items.size();) {
-                const uint64_t px = items[i].x >> 1, py = items[i].y >> 1;
-                Id child[4];
-                std::fill(std::begin(child), std::end(child), nodes_.empty(level));
-                for (; i < items.size() && items[i].x >> 1 == px && items[i].y >> 1 == py; ++i) {
-                    child[(items[i].y & 1) * 2 + (items[i].x & 1)] = items[i].id;
-                }
-                parents.push_back({px, py, nodes_.node(child[0], child[1], child[2], child[3])});
-            }
-            items = std::move(parents);
-            ++level;
-        }
-        root_ = items[0].id;
-        level_ = level;
-        return End::done;
-    } catch (const QuadNodes::Full&) {
-        return End::outOfMemory;
     }
+    return End::outOfMemory;
+}
+
+// Leaves by their place counted in leaves from the top-left tile, then merged four by
+// four into parents until one node holds them all.
+void HashLife::build(const TileMap& tiles, int64_t minX, int64_t minY) {
+    struct Item {
+        uint64_t x, y;
+        Id id;
+    };
+    std::vector<Item> items;
+    for (const auto& [key, tile] : tiles) {
+        for (int by = 0; by < 8; ++by) {
+            for (int bx = 0; bx < 8; ++bx) {
+                uint64_t cells = 0;
+                for (int r = 0; r < 8; ++r) {
+                    cells |= ((tile[by * 8 + r] >> (bx * 8)) & 0xFF) << (8 * r);
+                }
+                if (cells == 0) continue;
+                items.push_back({static_cast<uint64_t>(key.tx - minX) * 8 + bx,
+                                 static_cast<uint64_t>(key.ty - minY) * 8 + by,
+                                 nodes_.leaf(cells)});
+            }
+        }
+    }
+    int level = QuadNodes::leafLevel;
+    if (items.empty()) items.push_back({0, 0, nodes_.empty(level)});
+    while (items.size() > 1 || items[0].x != 0 || items[0].y != 0 || level < minimumLevel) {
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return a.y >> 1 != b.y >> 1 ? a.y >> 1 < b.y >> 1 : a.x >> 1 < b.x >> 1;
+        });
+        std::vector<Item> parents;
+        for (size_t i = 0; i < items.size();) {
+            const uint64_t px = items[i].x >> 1, py = items[i].y >> 1;
+            Id child[4];
+            std::fill(std::begin(child), std::end(child), nodes_.empty(level));
+            for (; i < items.size() && items[i].x >> 1 == px && items[i].y >> 1 == py; ++i) {
+                child[(items[i].y & 1) * 2 + (items[i].x & 1)] = items[i].id;
+            }
+            parents.push_back({px, py, nodes_.node(child[0], child[1], child[2], child[3])});
+        }
+        items = std::move(parents);
+        ++level;
+    }
+    root_ = items[0].id;
+    level_ = level;
+    originX_ = tiles.empty() ? 0 : minX * 64;
+    originY_ = tiles.empty() ? 0 : minY * 64;
+    advanced_ = 0;
 }
 
 HashLife::End HashLife::advance(int64_t generations, AdvanceControl& control, int64_t reachedBefore,
-                                int64_t workLimit) {
+                                Clock::time_point deadline) {
     cancelled_ = &control.cancelled;
-    workLimit_ = workLimit;
+    deadline_ = deadline;
+    control.reached.store(reachedBefore + advanced_, std::memory_order_relaxed);
     int largest = largestStepLog2;
     bool retried = false;
     while (advanced_ < generations) {
@@ -254,9 +264,9 @@ HashLife::Id HashLife::centre(Id id) {
 }
 
 void HashLife::tick() {
-    if (++work_ % ticksPerCheck != 0) return;
+    if (++ticks_ % ticksPerCheck != 0) return;
     if (cancelled_->load(std::memory_order_relaxed)) throw Stop{End::cancelled};
-    if (work_ > workLimit_) throw Stop{End::tooMuchWork};
+    if (Clock::now() >= deadline_) throw Stop{End::outOfTime};
 }
 
 HashLife::Id HashLife::leafResult(Id id, int generations) {

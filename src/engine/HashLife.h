@@ -5,6 +5,7 @@
 // the live cells. One advance at a time; the caller owns it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "engine/FarAdvance.h"
@@ -14,25 +15,26 @@ namespace diveved::engine {
 
 class HashLife {
 public:
-    enum class End { done, cancelled, outOfMemory, tooMuchWork, tooFar };
+    enum class End { done, cancelled, outOfMemory, outOfTime, tooFar };
+    using Clock = std::chrono::steady_clock;
 
     // A rule of the family with birth at one count or more.
     HashLife(int64_t survivalMin, int64_t survivalMax, int64_t birthCount, size_t memoryBudget);
 
     // Takes the board's live cells: done, outOfMemory, or tooFar when they lie beyond
-    // ±2^58, where the tree would not stay clear of the plane's edge.
+    // ±2^58, where the tree would not stay clear of the plane's edge. A HashLife may load
+    // again: results memoised for squares that are still there are used again.
     [[nodiscard]] End load(const BitGrid& grid, const CellSet& outside);
 
-    // Advances `generations`, in steps of powers of two. Stops early when cancelled, when
-    // memory runs out even after collecting, when more than `workLimit` results were
-    // computed, or when the pattern spreads beyond ±2^58; the cells are then those of
-    // advanced() generations, a whole number of steps. Updates control.reached by
-    // `reachedBefore` + advanced().
+    // Advances to `generations` after the loaded cells, in steps of powers of two. Stops
+    // early when cancelled, when memory runs out even after collecting, at the deadline,
+    // or when the pattern spreads beyond ±2^58; the cells are then those of advanced()
+    // generations, a whole number of steps. Sets control.reached to `reachedBefore` +
+    // advanced().
     End advance(int64_t generations, AdvanceControl& control, int64_t reachedBefore = 0,
-                int64_t workLimit = INT64_MAX);
+                Clock::time_point deadline = Clock::time_point::max());
 
     int64_t advanced() const { return advanced_; }
-    int64_t work() const { return work_; }
     // The live cells, capped at the largest 64-bit value.
     int64_t population();
     // The live cells: inside the cols × rows grid window into `grid`, the rest into
@@ -45,6 +47,7 @@ private:
         End end;
     };
 
+    void build(const TileMap& tiles, int64_t minX, int64_t minY);
     void step(int stepLog2);
     Id result(Id id, int stepLog2);
     Id leafResult(Id id, int generations);
@@ -63,8 +66,8 @@ private:
     int64_t originX_ = 0;  // the root's top-left cell
     int64_t originY_ = 0;
     int64_t advanced_ = 0;
-    int64_t work_ = 0;
-    int64_t workLimit_ = INT64_MAX;
+    int64_t ticks_ = 0;
+    Clock::time_point deadline_;
     const std::atomic<bool>* cancelled_ = nullptr;
 };
 

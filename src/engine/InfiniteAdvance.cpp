@@ -1,54 +1,52 @@
 // The automatic choice. HashLife wins by far on patterns that repeat in space and time
-// and loses to the stepper, by a factor of ten or more, on chaotic soups; which one a
-// pattern is cannot be seen up front. So HashLife is tried first, but only with as much
-// work as a fraction of what the stepper is expected to need: N generations of the
-// board's live tiles. A soup exhausts that allowance early and the stepper carries on
-// from where HashLife got, which costs at most that fraction more than stepping alone; a
-// gun or a breeder finishes long before it. The allowance counts results, not seconds,
-// so the same board takes the same way on every run. Short advances always step.
+// and loses to the stepper, by a factor of ten or more, on chaotic soups, which it may
+// still win once they have settled into still lifes, oscillators and gliders. Which one
+// a pattern is cannot be seen up front, so the two take turns: HashLife tries to finish
+// the advance within an allowance of time; if it cannot, the stepper runs three times as
+// long from where HashLife got, and HashLife tries again with twice the allowance. A gun
+// or a breeder finishes in the first try; on a soup that never settles the tries cost
+// about a third of the stepping. HashLife keeps its store between the tries, so squares
+// that stayed the same do not cost twice. Short advances always step.
 #include "engine/InfiniteAdvance.h"
 
 #include <algorithm>
 
-#include "engine/GridTiles.h"
-
 namespace diveved::engine {
 
 namespace {
+using Clock = HashLife::Clock;
+
 // Below this many generations the stepper is faster whatever the pattern.
 constexpr int64_t shortestHashLifeAdvance = 64;
-// What HashLife may spend, in results, per tile generation the stepper would need: a
-// result costs about as much as stepping a tile STEP_COST_RATIO, and the allowance is
-// a quarter of the stepper's time.
-constexpr double resultsPerTileGeneration = 0.25 * 1.0;
-// Even a tiny board may spend this much (a few milliseconds).
-constexpr int64_t leastAllowance = 20'000;
+constexpr Clock::duration firstAllowance = std::chrono::milliseconds(4);
+constexpr int steppingPerTry = 3;
 
-// The number of results HashLife may compute in the automatic choice.
-int64_t allowance(const LifeEngine& board, int64_t generations) {
-    int64_t tiles = static_cast<int64_t>(board.outside.tiles().size());
-    for (int64_t y = 0; y < board.cells.rows(); y += 64) {
-        for (int64_t w = 0; w < board.cells.wordsPerRow(); ++w) {
-            uint64_t any = 0;
-            for (int64_t r = y; r < std::min(y + 64, board.cells.rows()); ++r) {
-                any |= board.cells.row(r)[w];
-            }
-            tiles += any != 0;
-        }
-    }
-    const double results =
-        resultsPerTileGeneration * static_cast<double>(generations) * static_cast<double>(tiles);
-    return std::max<int64_t>(leastAllowance, static_cast<int64_t>(std::min(results, 1e18)));
-}
-
-// Steps the board one generation at a time up to `target`; false when cancelled.
-bool stepTo(LifeEngine& board, int64_t target, int64_t startGeneration, AdvanceControl& control) {
+// Steps the board one generation at a time up to `target` or the deadline, whichever
+// comes first; false when cancelled.
+bool stepTo(LifeEngine& board, int64_t target, int64_t startGeneration, AdvanceControl& control,
+            Clock::time_point deadline = Clock::time_point::max()) {
     while (board.generation < target) {
         if (control.cancelled.load(std::memory_order_relaxed)) return false;
         board.stepCells();
         control.reached.store(board.generation - startGeneration, std::memory_order_relaxed);
+        if (deadline != Clock::time_point::max() && Clock::now() >= deadline) break;
     }
     return true;
+}
+
+// Tries HashLife from the board as it is; on a stop short of the target the board takes
+// the generations HashLife reached.
+HashLife::End tryHashLife(HashLife& life, LifeEngine& board, int64_t target, int64_t start,
+                          AdvanceControl& control, Clock::time_point deadline) {
+    HashLife::End end = life.load(board.cells, board.outside);
+    if (end != HashLife::End::done) return end;
+    end = life.advance(target - board.generation, control, board.generation - start, deadline);
+    if (end == HashLife::End::done || end == HashLife::End::cancelled) return end;
+    if (life.advanced() > 0) {
+        life.store(board.cols, board.rows, board.cells, board.outside);
+        board.generation += life.advanced();
+    }
+    return end;
 }
 }  // namespace
 
@@ -59,48 +57,54 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
         start + std::clamp<int64_t>(generations, 0, LifeEngine::generationLimit - start);
     const BitGrid cells = board.cells;
     const CellSet outside = board.outside;
-    const AdvanceAlgorithm algorithm = control.algorithm;
-    const bool hashLife =
-        algorithm == AdvanceAlgorithm::hashLife ||
-        (algorithm == AdvanceAlgorithm::automatic && target - start >= shortestHashLifeAdvance);
-    if (hashLife) {
-        auto life = std::make_unique<HashLife>(board.survivalMin, board.survivalMax,
-                                               board.birthCount, control.memoryBudget);
-        HashLife::End end = life->load(cells, outside);
-        if (end == HashLife::End::done) {
-            const int64_t limit = algorithm == AdvanceAlgorithm::automatic
-                                      ? allowance(board, target - start)
-                                      : INT64_MAX;
-            end = life->advance(target - start, control, 0, limit);
-        }
-        const bool forced = algorithm == AdvanceAlgorithm::hashLife;
-        switch (end) {
-            case HashLife::End::done:
-                board.generation = target;
-                finished = std::move(life);
-                return AdvanceEnd::done;
-            case HashLife::End::cancelled:
-                return AdvanceEnd::cancelled;
-            case HashLife::End::outOfMemory:
-                if (forced) return AdvanceEnd::outOfMemory;
-                [[fallthrough]];
-            case HashLife::End::tooMuchWork:
-            case HashLife::End::tooFar:
-                // The stepper goes on from where HashLife got.
-                if (life->advanced() > 0) {
-                    life->store(board.cols, board.rows, board.cells, board.outside);
-                    board.generation += life->advanced();
-                }
-                break;
-        }
-    }
-    if (!stepTo(board, target, start, control)) {
+    const auto cancel = [&] {
         board.cells = cells;
         board.outside = outside;
         board.generation = start;
         return AdvanceEnd::cancelled;
+    };
+    const AdvanceAlgorithm algorithm = control.algorithm;
+    auto life = std::make_unique<HashLife>(board.survivalMin, board.survivalMax, board.birthCount,
+                                           control.memoryBudget);
+    if (algorithm == AdvanceAlgorithm::hashLife) {
+        switch (tryHashLife(*life, board, target, start, control, Clock::time_point::max())) {
+            case HashLife::End::done:
+                break;
+            case HashLife::End::cancelled:
+                return cancel();
+            case HashLife::End::outOfMemory:
+                board.cells = cells;
+                board.outside = outside;
+                board.generation = start;
+                return AdvanceEnd::outOfMemory;
+            case HashLife::End::outOfTime:
+            case HashLife::End::tooFar:
+                return stepTo(board, target, start, control) ? AdvanceEnd::done : cancel();
+        }
+        board.generation = target;
+        finished = std::move(life);
+        return AdvanceEnd::done;
     }
-    return AdvanceEnd::done;
+    Clock::duration allowance = firstAllowance;
+    while (algorithm == AdvanceAlgorithm::automatic &&
+           target - board.generation >= shortestHashLifeAdvance) {
+        const Clock::time_point tried = Clock::now();
+        const HashLife::End end =
+            tryHashLife(*life, board, target, start, control, tried + allowance);
+        if (end == HashLife::End::done) {
+            board.generation = target;
+            finished = std::move(life);
+            return AdvanceEnd::done;
+        }
+        if (end == HashLife::End::cancelled) return cancel();
+        if (end != HashLife::End::outOfTime) break;
+        const Clock::time_point stepped = Clock::now();
+        if (!stepTo(board, target, start, control, stepped + steppingPerTry * (stepped - tried))) {
+            return cancel();
+        }
+        allowance *= 2;
+    }
+    return stepTo(board, target, start, control) ? AdvanceEnd::done : cancel();
 }
 
 AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceControl& control) {

@@ -8,7 +8,10 @@ constexpr uint8_t freeLevel = 0;  // the level of a node on the free list
 uint64_t hashOf(const QuadNodes::Id child[4], int level) {
     uint64_t h = child[0] * 0x9E3779B97F4A7C15ull + child[1] * 0xC2B2AE3D27D4EB4Full +
                  child[2] * 0x165667B19E3779F9ull + child[3] * 0xD6E8FEB86659FD93ull + level;
-    return h ^ (h >> 29);
+    // The table takes the low bits, which the products above leave poorly mixed.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 33);
 }
 }  // namespace
 
@@ -64,7 +67,7 @@ QuadNodes::Id QuadNodes::find(uint64_t hash, const Id child[4], int level) {
 }
 
 QuadNodes::Id QuadNodes::add(uint64_t hash, const Id child[4], int level) {
-    if (live_ >= table_.size()) growTable();
+    if (2 * live_ >= table_.size()) growTable();
     if (table_.empty()) throw Full{};
     const Id id = allocate();
     Node& n = (*this)[id];

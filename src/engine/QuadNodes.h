@@ -18,7 +18,8 @@ public:
     using Id = uint32_t;                 // 0 is no node
     static constexpr int leafLevel = 3;  // a leaf is an 8 × 8 square, row r in byte r
 
-    struct Node {
+    // 32 bytes, so that no node straddles two cache lines.
+    struct alignas(32) Node {
         Id child[4];         // nw, ne, sw, se; a leaf keeps its 64 cells in child[0..1]
         Id result;           // the memoised centre ahead in time, or 0
         Id next;             // the next node in the hash chain, or in the free list

@@ -198,22 +198,24 @@ TEST(HashLife, StopsOnCancelWithTheBoardAsItWas) {
     }
 }
 
-// A HashLife stopped part of the way holds the cells of the generations it reached.
-TEST(HashLife, StoppedByItsWorkLimitHoldsTheGenerationReached) {
+// A HashLife that ran out of time holds the cells of the generations it reached, and a
+// HashLife loaded again keeps giving exact results from the squares it remembers.
+TEST(HashLife, StoppedAtItsDeadlineHoldsTheGenerationReached) {
     LifeEngine start = board();
     soup(start, -20, -20, 100, 100, 9);
     AdvanceControl control;
-    HashLife first(2, 3, 3, size_t{1} << 30);
-    ASSERT_EQ(first.load(start.cells, start.outside), HashLife::End::done);
-    ASSERT_EQ(first.advance(64, control), HashLife::End::done);
-    // 96 is a step of 64 and one of 32; the work of the first leaves none for the second.
     HashLife life(2, 3, 3, size_t{1} << 30);
     ASSERT_EQ(life.load(start.cells, start.outside), HashLife::End::done);
-    EXPECT_EQ(life.advance(96, control, 0, first.work()), HashLife::End::tooMuchWork);
-    ASSERT_EQ(life.advanced(), 64);
-    EXPECT_EQ(control.reached, 64);
+    EXPECT_EQ(life.advance(1 << 20, control, 5, HashLife::Clock::now()), HashLife::End::outOfTime);
+    EXPECT_EQ(control.reached, 5 + life.advanced());
     LifeEngine far = start;
     life.store(far.cols, far.rows, far.cells, far.outside);
     far.generation += life.advanced();
     expectSameCells(far, stepped(start, life.advanced()));
+
+    ASSERT_EQ(life.load(far.cells, far.outside), HashLife::End::done);
+    ASSERT_EQ(life.advance(300, control), HashLife::End::done);
+    life.store(far.cols, far.rows, far.cells, far.outside);
+    far.generation += 300;
+    expectSameCells(far, stepped(start, far.generation - start.generation));
 }
