@@ -1,12 +1,12 @@
 // The automatic choice. HashLife wins by far on patterns that repeat in space and time
 // and loses to the stepper, by a factor of ten or more, on chaotic soups, which it may
 // still win once they have settled into still lifes, oscillators and gliders. Which one
-// a pattern is cannot be seen up front, so the two take turns: HashLife tries to finish
-// the advance within an allowance of time; if it cannot, the stepper runs three times as
-// long from where HashLife got, and HashLife tries again with twice the allowance. A gun
-// or a breeder finishes in the first try; on a soup that never settles the tries cost
-// about a third of the stepping. HashLife keeps its store between the tries, so squares
-// that stayed the same do not cost twice. Short advances always step.
+// a pattern is cannot be seen up front, so the two take turns: HashLife tries to make its
+// first step within an allowance of time; if it cannot, the stepper runs three times as
+// long as the try took, and HashLife tries again with twice the allowance. A gun or a
+// breeder finishes in the first try; on a soup that never settles the tries cost about
+// a third of the stepping. HashLife keeps its store between the tries, so squares that
+// stayed the same do not cost twice. Short advances always step.
 #include "engine/InfiniteAdvance.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ using Clock = HashLife::Clock;
 
 // Below this many generations the stepper is faster whatever the pattern.
 constexpr int64_t shortestHashLifeAdvance = 64;
-constexpr Clock::duration firstAllowance = std::chrono::milliseconds(4);
+constexpr Clock::duration firstAllowance = std::chrono::milliseconds(10);
 constexpr int steppingPerTry = 3;
 
 // Steps the board one generation at a time up to `target` or the deadline, whichever
@@ -34,15 +34,20 @@ bool stepTo(LifeEngine& board, int64_t target, int64_t startGeneration, AdvanceC
     return true;
 }
 
-// Tries HashLife from the board as it is; on a stop short of the target the board takes
-// the generations HashLife reached.
+// Tries HashLife from the board as it is. A try that completes a step has shown the
+// pattern to suit HashLife and goes on to the end whatever the deadline. When the pattern
+// spreads too far, the board takes the generations HashLife reached, for the stepper.
 HashLife::End tryHashLife(HashLife& life, LifeEngine& board, int64_t target, int64_t start,
                           AdvanceControl& control, Clock::time_point deadline) {
     HashLife::End end = life.load(board.cells, board.outside);
     if (end != HashLife::End::done) return end;
-    end = life.advance(target - board.generation, control, board.generation - start, deadline);
-    if (end == HashLife::End::done || end == HashLife::End::cancelled) return end;
-    if (life.advanced() > 0) {
+    const int64_t generations = target - board.generation;
+    const int64_t reached = board.generation - start;
+    end = life.advance(generations, control, reached, deadline);
+    if (end == HashLife::End::outOfTime && life.advanced() > 0) {
+        end = life.advance(generations, control, reached);
+    }
+    if (end == HashLife::End::tooFar && life.advanced() > 0) {
         life.store(board.cols, board.rows, board.cells, board.outside);
         board.generation += life.advanced();
     }

@@ -3,6 +3,7 @@
 namespace diveved::engine {
 
 namespace {
+constexpr size_t initialTable = 1 << 14;
 constexpr uint8_t freeLevel = 0;  // the level of a node on the free list
 
 uint64_t hashOf(const QuadNodes::Id child[4], int level) {
@@ -16,7 +17,7 @@ uint64_t hashOf(const QuadNodes::Id child[4], int level) {
 }  // namespace
 
 QuadNodes::QuadNodes(size_t memoryBudget) : budget_(memoryBudget) {
-    if (bytes() + 1024 * sizeof(Id) <= budget_) table_.assign(1024, 0);
+    if (bytes() + initialTable * sizeof(Id) <= budget_) table_.assign(initialTable, 0);
 }
 
 size_t QuadNodes::bytes() const {
@@ -38,7 +39,7 @@ QuadNodes::Id QuadNodes::node(Id nw, Id ne, Id sw, Id se) {
     return found ? found : add(hash, child, level);
 }
 
-QuadNodes::Id QuadNodes::empty(int level) {
+QuadNodes::Id QuadNodes::addEmpty(int level) {
     while (static_cast<int>(empty_.size()) <= level) {
         const auto below = static_cast<int>(empty_.size());
         if (below < leafLevel) {

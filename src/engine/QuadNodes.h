@@ -35,7 +35,9 @@ public:
     Id leaf(uint64_t cells);
     Id node(Id nw, Id ne, Id sw, Id se);
     // The all-dead square of a level, always present.
-    Id empty(int level);
+    Id empty(int level) {
+        return level < static_cast<int>(empty_.size()) ? empty_[level] : addEmpty(level);
+    }
 
     Node& operator[](Id id) { return blocks_[id >> blockShift][id & (blockSize - 1)]; }
     const Node& operator[](Id id) const { return blocks_[id >> blockShift][id & (blockSize - 1)]; }
@@ -54,6 +56,7 @@ private:
     static constexpr int blockShift = 12;
     static constexpr Id blockSize = Id{1} << blockShift;
 
+    Id addEmpty(int level);
     Id find(uint64_t hash, const Id child[4], int level);
     Id add(uint64_t hash, const Id child[4], int level);
     Id allocate();
