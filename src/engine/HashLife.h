@@ -7,16 +7,30 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 
 #include "engine/FarAdvance.h"
 #include "engine/QuadNodes.h"
 
 namespace diveved::engine {
 
+// The processor time the process has used. HashLife's deadlines are measured in it, so
+// that a machine busy with other work does not cut an advance's tries short.
+struct ProcessorClock {
+    using duration = std::chrono::microseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ProcessorClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        return time_point(duration(static_cast<rep>(std::clock()) * 1'000'000 / CLOCKS_PER_SEC));
+    }
+};
+
 class HashLife {
 public:
     enum class End { done, cancelled, outOfMemory, outOfTime, tooFar };
-    using Clock = std::chrono::steady_clock;
+    using Clock = ProcessorClock;
 
     // A rule of the family with birth at one count or more.
     HashLife(int64_t survivalMin, int64_t survivalMax, int64_t birthCount, size_t memoryBudget);
