@@ -62,13 +62,21 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
         start + std::clamp<int64_t>(generations, 0, LifeEngine::generationLimit - start);
     const BitGrid cells = board.cells;
     const CellSet outside = board.outside;
-    const auto cancel = [&] {
+    const auto restore = [&](AdvanceEnd end) {
         board.cells = cells;
         board.outside = outside;
         board.generation = start;
-        return AdvanceEnd::cancelled;
+        return end;
+    };
+    const auto stepRest = [&] {
+        return stepTo(board, target, start, control) ? AdvanceEnd::done
+                                                     : restore(AdvanceEnd::cancelled);
     };
     const AdvanceAlgorithm algorithm = control.algorithm;
+    if (algorithm == AdvanceAlgorithm::step ||
+        (algorithm == AdvanceAlgorithm::automatic && target - start < shortestHashLifeAdvance)) {
+        return stepRest();
+    }
     auto life = std::make_unique<HashLife>(board.survivalMin, board.survivalMax, board.birthCount,
                                            control.memoryBudget);
     if (algorithm == AdvanceAlgorithm::hashLife) {
@@ -76,23 +84,19 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
             case HashLife::End::done:
                 break;
             case HashLife::End::cancelled:
-                return cancel();
+                return restore(AdvanceEnd::cancelled);
             case HashLife::End::outOfMemory:
-                board.cells = cells;
-                board.outside = outside;
-                board.generation = start;
-                return AdvanceEnd::outOfMemory;
+                return restore(AdvanceEnd::outOfMemory);
             case HashLife::End::outOfTime:
             case HashLife::End::tooFar:
-                return stepTo(board, target, start, control) ? AdvanceEnd::done : cancel();
+                return stepRest();
         }
         board.generation = target;
         finished = std::move(life);
         return AdvanceEnd::done;
     }
     Clock::duration allowance = firstAllowance;
-    while (algorithm == AdvanceAlgorithm::automatic &&
-           target - board.generation >= shortestHashLifeAdvance) {
+    while (target - board.generation >= shortestHashLifeAdvance) {
         const Clock::time_point tried = Clock::now();
         const HashLife::End end =
             tryHashLife(*life, board, target, start, control, tried + allowance);
@@ -101,15 +105,15 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
             finished = std::move(life);
             return AdvanceEnd::done;
         }
-        if (end == HashLife::End::cancelled) return cancel();
+        if (end == HashLife::End::cancelled) return restore(AdvanceEnd::cancelled);
         if (end != HashLife::End::outOfTime) break;
         const Clock::time_point stepped = Clock::now();
         if (!stepTo(board, target, start, control, stepped + steppingPerTry * (stepped - tried))) {
-            return cancel();
+            return restore(AdvanceEnd::cancelled);
         }
         allowance *= 2;
     }
-    return stepTo(board, target, start, control) ? AdvanceEnd::done : cancel();
+    return stepRest();
 }
 
 AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceControl& control) {
