@@ -321,11 +321,14 @@ HashLife::Id HashLife::result(Id id, int stepLog2) {
     return next;
 }
 
-int64_t HashLife::population() {
+// The sum over the leaves of `perLeaf`, each square counted once however often it
+// occurs; capped at the largest 64-bit value.
+template <class PerLeaf>
+int64_t HashLife::sumOverLeaves(PerLeaf perLeaf) {
     std::unordered_map<Id, uint64_t> counted;
     const auto count = [&](const auto& self, Id id) -> uint64_t {
         const QuadNodes::Node n = nodes_[id];
-        if (n.level == QuadNodes::leafLevel) return std::popcount(nodes_.leafCells(id));
+        if (n.level == QuadNodes::leafLevel) return perLeaf(nodes_.leafCells(id));
         if (const auto found = counted.find(id); found != counted.end()) return found->second;
         uint64_t total = 0;
         for (const Id child : n.child) total = add(total, self(self, child));
@@ -333,6 +336,16 @@ int64_t HashLife::population() {
         return total;
     };
     return static_cast<int64_t>(count(count, root_));
+}
+
+int64_t HashLife::population() {
+    return sumOverLeaves([](uint64_t cells) { return std::popcount(cells); });
+}
+
+int64_t HashLife::storeBytes() {
+    const int64_t leaves = sumOverLeaves([](uint64_t cells) { return cells != 0; });
+    constexpr auto perTile = static_cast<int64_t>(sizeof(TileMap::Entry));
+    return leaves > INT64_MAX / perTile ? INT64_MAX : leaves * perTile;
 }
 
 void HashLife::store(int64_t cols, int64_t rows, BitGrid& grid, CellSet& outside) {

@@ -51,6 +51,9 @@ public:
     int64_t advanced() const { return advanced_; }
     // The live cells, capped at the largest 64-bit value.
     int64_t population();
+    // At most how many bytes store() takes: a tile for every leaf with a live cell. A
+    // gun's stream after 2^30 generations would take gigabytes.
+    int64_t storeBytes();
     // The live cells: inside the cols × rows grid window into `grid`, the rest into
     // `outside`.
     void store(int64_t cols, int64_t rows, BitGrid& grid, CellSet& outside);
@@ -61,6 +64,8 @@ private:
         End end;
     };
 
+    template <class PerLeaf>
+    int64_t sumOverLeaves(PerLeaf perLeaf);
     void build(const TileMap& tiles, int64_t minX, int64_t minY);
     void step(int stepLog2);
     Id result(Id id, int stepLog2);

@@ -119,8 +119,13 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
 AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceControl& control) {
     const BitGrid cells = board.cells;
     const CellSet outside = board.outside;
+    const int64_t start = board.generation;
     std::unique_ptr<HashLife> finished;
     const AdvanceEnd end = advanceInfinite(board, generations, control, finished);
+    if (finished && finished->storeBytes() > static_cast<int64_t>(control.memoryBudget)) {
+        board.generation = start;
+        return AdvanceEnd::outOfMemory;
+    }
     if (finished) {
         finished->store(board.cols, board.rows, board.cells, board.outside);
         // As the stepper's flag says whether the last step changed anything, so this one

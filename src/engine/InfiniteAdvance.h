@@ -18,7 +18,7 @@ namespace diveved::engine {
                                          std::unique_ptr<HashLife>& finished);
 
 // advanceGenerations on the infinite canvas: as above, with HashLife's cells stored on
-// the board.
+// the board, or outOfMemory when they could take more than the memory budget.
 [[nodiscard]] AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations,
                                          AdvanceControl& control);
 

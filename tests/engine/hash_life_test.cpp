@@ -179,6 +179,27 @@ TEST(HashLife, OutOfMemoryLeavesTheBoardAsItWas) {
     }
 }
 
+// The gun's stream far ahead fits the tree easily, but not as the board's cells.
+TEST(HashLife, CellsBeyondTheBudgetAreNotBuilt) {
+    LifeEngine start = board();
+    place(start, "Gosper gun", 0, 0);
+    const int64_t generations = 1 << 16;
+    const size_t budget = 1 << 20;
+    LifeEngine far = start;
+    EXPECT_EQ(advanceWith(far, generations, AdvanceAlgorithm::hashLife, budget),
+              AdvanceEnd::outOfMemory);
+    EXPECT_EQ(far, start);
+
+    AdvanceControl control;
+    control.algorithm = AdvanceAlgorithm::hashLife;
+    const FarPopulation unlimited = advancedPopulation(start, generations, control);
+    control.memoryBudget = budget;
+    const FarPopulation counted = advancedPopulation(start, generations, control);
+    EXPECT_EQ(counted.end, AdvanceEnd::done);
+    EXPECT_EQ(counted.population, unlimited.population);
+    EXPECT_GT(counted.population, 10'000);
+}
+
 TEST(HashLife, StopsOnCancelWithTheBoardAsItWas) {
     LifeEngine start = board();
     soup(start, 0, 0, 300, 300, 8);
