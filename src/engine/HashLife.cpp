@@ -28,6 +28,8 @@ constexpr int minimumLevel = 6;
 constexpr int largestStepLog2 = 56;
 constexpr int64_t farthest = int64_t{1} << 58;
 constexpr int64_t rootLimit = int64_t{1} << 61;
+// The tree's origin is a multiple of this many tiles (2^16 cells) in each direction.
+constexpr int alignmentLog2 = 10;
 // Results computed between two looks at the cancel flag: well under a millisecond.
 constexpr int64_t ticksPerCheck = 1024;
 
@@ -111,10 +113,14 @@ HashLife::End HashLife::load(const BitGrid& grid, const CellSet& outside) {
                            maxY >= farthestTile)) {
         return End::tooFar;
     }
+    // The tree's squares lie on a fixed grid of the plane, so that a square that stayed
+    // the same since an earlier load is the same node, with its results.
+    const int64_t alignedX = minX >> alignmentLog2 << alignmentLog2;
+    const int64_t alignedY = minY >> alignmentLog2 << alignmentLog2;
     // A store full of earlier trees is emptied once before giving up.
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            build(tiles, minX, minY);
+            build(tiles, alignedX, alignedY);
             return End::done;
         } catch (const QuadNodes::Full&) {
             nodes_.collect({});

@@ -2,11 +2,13 @@
 // and loses to the stepper, by a factor of ten or more, on chaotic soups, which it may
 // still win once they have settled into still lifes, oscillators and gliders. Which one
 // a pattern is cannot be seen up front, so the two take turns: HashLife tries to make its
-// first step within an allowance of time; if it cannot, the stepper runs three times as
-// long as the try took, and HashLife tries again with twice the allowance. A gun or a
-// breeder finishes in the first try; on a soup that never settles the tries cost about
-// a third of the stepping. HashLife keeps its store between the tries, so squares that
-// stayed the same do not cost twice. Short advances always step.
+// first step within an allowance of processor time; if it cannot, the stepper runs three
+// times as long as the try took, and HashLife tries again with twice the allowance, or
+// as long as the stepper has run so far if that is more (a soup's HashLife cost falls
+// fast as it settles). A gun or a breeder finishes in the first try; on a soup that never settles
+// the tries cost about a third of the stepping. HashLife keeps its store between the
+// tries, so squares that stayed the same are not computed again. Short advances always
+// step.
 #include "engine/InfiniteAdvance.h"
 
 #include <algorithm>
@@ -96,6 +98,7 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
         return AdvanceEnd::done;
     }
     Clock::duration allowance = firstAllowance;
+    Clock::duration stepping{};
     while (target - board.generation >= shortestHashLifeAdvance) {
         const Clock::time_point tried = Clock::now();
         const HashLife::End end =
@@ -111,7 +114,8 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
         if (!stepTo(board, target, start, control, stepped + steppingPerTry * (stepped - tried))) {
             return restore(AdvanceEnd::cancelled);
         }
-        allowance *= 2;
+        stepping += Clock::now() - stepped;
+        allowance = std::max(2 * allowance, stepping * 3 / 4);
     }
     return stepRest();
 }
