@@ -50,8 +50,6 @@ public:
     // results that were freed.
     void collect(std::span<const Id> roots);
 
-    size_t liveNodes() const { return live_; }
-
 private:
     static constexpr int blockShift = 12;
     static constexpr Id blockSize = Id{1} << blockShift;
