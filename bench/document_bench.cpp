@@ -8,6 +8,9 @@
 
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 LifeEngine finiteBoard() {

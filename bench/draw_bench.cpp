@@ -1,6 +1,8 @@
 // A full repaint of the board view in a 1220 × 800 window must fit in one 60 Hz frame
 // (16.7 ms), also at the smallest zoom with 100,000 live cells in view; and the live-cell
 // chart, repainted on every generation of a run, must take a small part of that frame.
+// The overview's map of a million cells, rebuilt at most five times a second while they
+// change, must take a small part of a frame too.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -9,8 +11,14 @@
 #include <random>
 
 #include "canvas/BoardPainter.h"
-#include "canvas/VisibleCells.h"
+#include "canvas/OverviewMap.h"
+#include "engine/RegionCells.h"
 #include "ui/PopulationGraph.h"
+
+using namespace diveved::engine;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
 
 namespace {
 
@@ -98,3 +106,16 @@ void BM_FullChartRepaint(benchmark::State& state) {
 BENCHMARK(BM_FullChartRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A million live cells, a quarter of an area `range(0)` cells wide and as high, or spread
+// thinly over a square a million times wider.
+void BM_OverviewMap(benchmark::State& state) {
+    const int64_t side = state.range(0);
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<int64_t> coordinate(-side / 2, side / 2);
+    LifeEngine engine;
+    while (engine.population() < 1000000) engine.set(coordinate(random), coordinate(random), true);
+    for (auto _ : state) benchmark::DoNotOptimize(OverviewMap::of(engine));
+    state.counters["live"] = static_cast<double>(engine.population());
+}
+BENCHMARK(BM_OverviewMap)->Arg(2000)->Arg(2000000000)->Unit(benchmark::kMillisecond);

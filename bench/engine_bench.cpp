@@ -9,6 +9,8 @@
 #include "engine/LifeEngine.h"
 #include "engine/ReferenceStep.h"
 
+using namespace diveved::engine;
+
 namespace {
 LifeEngine torus512() {
     LifeEngine engine;

@@ -7,6 +7,8 @@
 
 #include "engine/FarAdvance.h"
 
+using namespace diveved::engine;
+
 namespace {
 LifeEngine gun() {
     LifeEngine engine;

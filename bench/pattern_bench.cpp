@@ -7,6 +7,9 @@
 
 #include "storage/PatternFile.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 const PatternFile& million() {

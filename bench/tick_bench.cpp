@@ -10,6 +10,10 @@
 
 #include "app/LifeStore.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 // A store whose session and library folders are fresh temporary folders, running.

@@ -15,23 +15,25 @@ inline void requirePattern(bool condition, const char* what) {
     std::abort();
 }
 
-inline void checkRoundTrip(const uint8_t* data, size_t size, FileFormat format,
-                           LifeResult<PatternFile> (*reader)(std::string_view)) {
+inline void checkRoundTrip(
+    const uint8_t* data, size_t size, diveved::storage::FileFormat format,
+    diveved::storage::LifeResult<diveved::storage::PatternFile> (*reader)(std::string_view)) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto pasted = readPastedPattern(text);
+    const auto pasted = diveved::storage::readPastedPattern(text);
     requirePattern(pasted.ok() || !pasted.error().description().empty(), "a paste without reason");
     const auto first = reader(text);
     if (!first.ok()) {
         requirePattern(!first.error().description().empty(), "a refusal without a description");
         return;
     }
-    requirePattern(int64_t(first->cells.size()) <= patternCellBudget, "over the budget");
-    const auto written = writePattern(*first, format);
+    requirePattern(int64_t(first->cells.size()) <= diveved::storage::patternCellBudget,
+                   "over the budget");
+    const auto written = diveved::storage::writePattern(*first, format);
     if (!written.ok()) return;
     const auto second = reader(*written);
     requirePattern(second.ok(), "the written pattern was refused");
     requirePattern(second->cells == first->cells, "the cells changed on the way");
-    if (format != FileFormat::plaintext) {
+    if (format != diveved::storage::FileFormat::plaintext) {
         requirePattern(second->rule == first->rule, "the rule changed on the way");
     }
 }

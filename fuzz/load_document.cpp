@@ -7,6 +7,9 @@
 
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 void require(bool condition, const char* what) {

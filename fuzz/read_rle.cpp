@@ -1,6 +1,9 @@
 // The Rle reader on any input; see PatternRoundTrip.h.
 #include "PatternRoundTrip.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkRoundTrip(data, size, FileFormat::rle, readRle);
     return 0;

@@ -16,6 +16,9 @@
 #include "storage/SessionRecord.h"
 #include "storage/UserPattern.h"
 
+using namespace diveved::storage;
+using namespace diveved::app;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     (void)parsePreferences(bytes);

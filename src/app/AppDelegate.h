@@ -7,6 +7,8 @@
 
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 class AppDelegate {
 public:
     enum class TerminateReply { now, later };
@@ -17,3 +19,5 @@ public:
 
     QPointer<LifeStore> store;  // set when the main view is first shown
 };
+
+}  // namespace diveved::app

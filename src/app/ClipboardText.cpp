@@ -6,6 +6,8 @@
 
 #include "storage/JsonStrings.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char prefix[] = "life-pattern:";
@@ -26,8 +28,10 @@ QString clipboardText(const std::vector<std::string>& rows) {
 std::optional<std::vector<std::string>> clipboardRows(const QString& text) {
     if (!text.startsWith(QLatin1String(prefix))) return {};
     const QByteArray json = text.sliced(qsizetype(sizeof prefix - 1)).toUtf8();
-    auto rows = stringArray({json.data(), size_t(json.size())});
+    auto rows = storage::stringArray({json.data(), size_t(json.size())});
     if (!rows.ok() || rows->empty() || rows->size() > rowLimit) return {};
     if (!std::all_of(rows->begin(), rows->end(), validRow)) return {};
     return std::move(*rows);
 }
+
+}  // namespace diveved::app

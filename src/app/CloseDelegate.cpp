@@ -2,6 +2,8 @@
 
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 bool CloseDelegate::windowShouldClose(const std::function<void()>& closeWindow) {
     if (allow) return true;
     store.requestClose([this, closeWindow] {
@@ -10,3 +12,5 @@ bool CloseDelegate::windowShouldClose(const std::function<void()>& closeWindow) 
     });
     return false;
 }
+
+}  // namespace diveved::app

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace diveved::app {
+
 class LifeStore;
 
 class CloseDelegate {
@@ -21,3 +23,5 @@ public:
     LifeStore& store;
     bool allow = false;  // the next close proceeds without asking
 };
+
+}  // namespace diveved::app

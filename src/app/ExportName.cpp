@@ -1,21 +1,24 @@
 #include "app/ExportName.h"
 
-QString extensionOf(FileFormat format) {
+namespace diveved::app {
+
+QString extensionOf(storage::FileFormat format) {
     switch (format) {
-        case FileFormat::rle:
+        case storage::FileFormat::rle:
             return QStringLiteral(".rle");
-        case FileFormat::plaintext:
+        case storage::FileFormat::plaintext:
             return QStringLiteral(".cells");
-        case FileFormat::macrocell:
+        case storage::FileFormat::macrocell:
             return QStringLiteral(".mc");
-        case FileFormat::json:
+        case storage::FileFormat::json:
             break;
     }
     return QStringLiteral(".life.json");
 }
 
-QString nameForFormat(const QString& chosen, FileFormat filter) {
-    if (filter == FileFormat::json || formatOfName(chosen.toStdString()) != FileFormat::json) {
+QString nameForFormat(const QString& chosen, storage::FileFormat filter) {
+    if (filter == storage::FileFormat::json ||
+        storage::formatOfName(chosen.toStdString()) != storage::FileFormat::json) {
         return chosen;
     }
     QString name = chosen;
@@ -27,3 +30,5 @@ QString nameForFormat(const QString& chosen, FileFormat filter) {
     }
     return name + extensionOf(filter);
 }
+
+}  // namespace diveved::app

@@ -7,10 +7,14 @@
 
 #include "storage/PatternFile.h"
 
+namespace diveved::app {
+
 // `chosen` unchanged when it already ends in a pattern extension or the filter is JSON;
 // else with ".life.json" or ".json" replaced by (or, without them, followed by) the
 // filter's extension.
-QString nameForFormat(const QString& chosen, FileFormat filter);
+QString nameForFormat(const QString& chosen, storage::FileFormat filter);
 
 // The extension of a pattern format, with its dot: ".rle", ".cells" or ".mc".
-QString extensionOf(FileFormat format);
+QString extensionOf(storage::FileFormat format);
+
+}  // namespace diveved::app

@@ -11,6 +11,8 @@
 #include "app/Palette.h"
 #include "engine/Cell.h"
 
+namespace diveved::app {
+
 // The board view as the store sees it.
 class BoardView {
 public:
@@ -19,9 +21,9 @@ public:
     // Schedules a repaint.
     virtual void redraw() = 0;
     // The last valid cell under the pointer: where a pending pattern is placed.
-    virtual Cell pointerCell() const = 0;
+    virtual engine::Cell pointerCell() const = 0;
     // The board area shown by the view: its top-left cell and how many cells fit.
-    virtual CellRegion visibleRegion() const = 0;
+    virtual engine::CellRegion visibleRegion() const = 0;
     // Frames the live cells (or the grid area) in the view.
     virtual void fit(bool living, bool defaultZoom) = 0;
     // Gives the board the keyboard focus so that board keys reach it again.
@@ -54,6 +56,12 @@ public:
     virtual std::optional<QString> chooseFileToOpen(const QString& title) = 0;
     virtual std::optional<QString> chooseFileToSave(const QString& title,
                                                     const QString& proposedFile) = 0;
+    // The save chooser for a picture, in the format of `proposedFile`'s extension (".png"
+    // or ".gif"). Hosts without a chooser of their own for pictures use the one above.
+    virtual std::optional<QString> choosePictureFile(const QString& title,
+                                                     const QString& proposedFile) {
+        return chooseFileToSave(title, proposedFile);
+    }
 
     // Whether a single-line text field has the keyboard focus; while it does, undo,
     // redo, copy and paste belong to it and are sent to it instead of the board.
@@ -68,3 +76,5 @@ public:
     // false keeps the application running.
     virtual void replyToQuit(bool quit) = 0;
 };
+
+}  // namespace diveved::app

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "app/CloseDelegate.h"
 #include "storage/AtomicReplace.h"
@@ -18,12 +19,14 @@
 #include "storage/SessionRecord.h"
 #include "storage/StorageFolders.h"
 
+namespace diveved::app {
+
 namespace {
 
 // The application's own files are not held to the cap of files the user picks: a large
 // infinite canvas legitimately writes an autosave and session record beyond it.
-LifeResult<QByteArray> readOwnFile(const QString& path) {
-    return readWholeFile(path, ownFileSizeLimit);
+storage::LifeResult<QByteArray> readOwnFile(const QString& path) {
+    return storage::readWholeFile(path, storage::ownFileSizeLimit);
 }
 
 QString keptText(const QString& path) {
@@ -34,7 +37,7 @@ QString keptText(const QString& path) {
 // the bytes they came from, which need not be UTF-8.
 bool pathTaken(const QString& path) {
     struct stat info;
-    return ::lstat(encodePath(path).constData(), &info) == 0;
+    return ::lstat(storage::encodePath(path).constData(), &info) == 0;
 }
 
 // Beside `path`, a free name that tells when the file was set aside: "canvas.life.json"
@@ -54,14 +57,14 @@ QString datedName(const QString& path) {
 
 }  // namespace
 
-LifeStore::LifeStore(LifeHost* host, BundleInfo info, QByteArrayView tourBytes)
+LifeStore::LifeStore(LifeHost* host, storage::BundleInfo info, QByteArrayView tourBytes)
     : host_(host), info_(std::move(info)) {
-    autosave = sessionFolder(info_) + "/canvas.life.json";
+    autosave = storage::sessionFolder(info_) + "/canvas.life.json";
     ensureLibrary();
     for (const char* name : {"/canvas.life.json", "/session.json", "/patterns.json"}) {
-        removeWriteLeftovers(base() + name);
+        storage::removeWriteLeftovers(base() + name);
     }
-    engine.loadPattern(patterns().at(1));
+    engine.loadPattern(engine::patterns().at(1));
     engine.name = "Default";
     engine.history.clear();
     const CanvasRestore canvas = restoreCanvas();
@@ -80,10 +83,25 @@ void LifeStore::setHost(LifeHost* host) {
     host_ = host;
 }
 
+void LifeStore::notify() {
+    if (batchDepth_ > 0) {
+        changePending_ = true;
+        return;
+    }
+    emit changed();
+}
+
+LifeStore::ChangeBatch::~ChangeBatch() {
+    if (--store_.batchDepth_ == 0 && std::exchange(store_.changePending_, false)) {
+        emit store_.changed();
+    }
+}
+
 LifeStore::CanvasRestore LifeStore::restoreCanvas() {
     const auto bytes = readOwnFile(autosave);
-    if (bytes.ok() && !load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
-                            DocumentSource::own))
+    if (bytes.ok() &&
+        !storage::load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
+                       storage::DocumentSource::own))
         return {true, {}};
     if (!pathTaken(autosave)) return {false, {}};
     // The next autosave would replace the only copy of the user's last board.
@@ -91,9 +109,9 @@ LifeStore::CanvasRestore LifeStore::restoreCanvas() {
 }
 
 void LifeStore::restorePreferences() {
-    const auto bytes = readWholeFile(library() + "/preferences.json");
+    const auto bytes = storage::readWholeFile(library() + "/preferences.json");
     if (!bytes.ok()) return;
-    const auto read = parsePreferences(*bytes);
+    const auto read = storage::parsePreferences(*bytes);
     if (!read.ok()) return;
     preferences = *read;
     // A name this version does not know stays in the file: the board shows Dark.
@@ -103,14 +121,14 @@ void LifeStore::restorePreferences() {
 
 void LifeStore::restoreUserPatterns() {
     if (const auto bytes = readOwnFile(base() + "/patterns.json"); bytes.ok()) {
-        userPatterns = parseUserPatterns(*bytes).valueOr({});
+        userPatterns = storage::parseUserPatterns(*bytes).valueOr({});
     }
     const QString folder = library();
-    for (const QString& name : fileNames(folder)) {
+    for (const QString& name : storage::fileNames(folder)) {
         if (!name.endsWith(".pattern.json")) continue;
-        const auto bytes = readWholeFile(folder + "/" + name);
+        const auto bytes = storage::readWholeFile(folder + "/" + name);
         if (!bytes.ok()) continue;
-        auto pattern = parsePatternFile(*bytes);
+        auto pattern = storage::parsePatternFile(*bytes);
         if (!pattern.ok() || hasUserPattern(pattern->name)) continue;
         userPatterns.push_back(std::move(*pattern));
     }
@@ -119,11 +137,12 @@ void LifeStore::restoreUserPatterns() {
 void LifeStore::restoreSessionRecord(bool canvasRestored) {
     // The record describes the autosaved board: applied to any other board, it would
     // link that board to the user's canvas file, and saving would overwrite the canvas.
-    std::optional<SessionRecord> record;
+    std::optional<storage::SessionRecord> record;
     if (canvasRestored) {
         const auto bytes = readOwnFile(base() + "/session.json");
         if (bytes.ok()) {
-            if (auto read = parseSessionRecord(*bytes); read.ok()) record = std::move(*read);
+            if (auto read = storage::parseSessionRecord(*bytes); read.ok())
+                record = std::move(*read);
         }
     }
     if (!record) {
@@ -136,7 +155,8 @@ void LifeStore::restoreSessionRecord(bool canvasRestored) {
 
 QString LifeStore::keepAside(const QString& path) {
     const QString kept = datedName(path);
-    if (std::rename(encodePath(path).constData(), encodePath(kept).constData()) != 0)
+    if (std::rename(storage::encodePath(path).constData(), storage::encodePath(kept).constData()) !=
+        0)
         return failureText(QStringLiteral("restore the last autosave or move it aside"),
                            QString::fromLocal8Bit(std::strerror(errno)));
     return keptText(kept);
@@ -150,7 +170,7 @@ QString LifeStore::failureText(const QString& what, const QString& description) 
 
 bool LifeStore::hasUserPattern(const std::string& name) const {
     return std::any_of(userPatterns.begin(), userPatterns.end(),
-                       [&](const UserPattern& pattern) { return pattern.name == name; });
+                       [&](const storage::UserPattern& pattern) { return pattern.name == name; });
 }
 
 BoardView* LifeStore::board() const {
@@ -167,32 +187,32 @@ void LifeStore::redrawBoard() {
 
 void LifeStore::setTool(Tool value) {
     tool = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setPan(bool value) {
     pan = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setGrid(bool value) {
     grid = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setMessage(const QString& value) {
     message = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setDensity(int64_t value) {
     density = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setZoomLabel(const QString& value) {
     zoomLabel = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setTheme(Theme value) {
@@ -203,40 +223,47 @@ void LifeStore::setTheme(Theme value) {
 
 void LifeStore::setSheet(std::optional<Sheet> value) {
     sheet = value;
+    notify();
+}
+
+void LifeStore::setTarget(const QString& value) {
+    target = value;
     emit changed();
 }
 
 void LifeStore::setEntry(const QString& value) {
     entry = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setWidth(const QString& value) {
     width = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setHeight(const QString& value) {
     height = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setLow(const QString& value) {
     low = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setHigh(const QString& value) {
     high = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setBirth(const QString& value) {
     birth = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setError(const QString& value) {
     error = value;
-    emit changed();
+    notify();
 }
+
+}  // namespace diveved::app

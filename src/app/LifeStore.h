@@ -23,6 +23,7 @@
 #include "app/Sheet.h"
 #include "app/Tool.h"
 #include "app/TourStep.h"
+#include "engine/FarAdvance.h"
 #include "engine/LifeEngine.h"
 #include "engine/LifePattern.h"
 #include "storage/BundleInfo.h"
@@ -31,9 +32,16 @@
 #include "storage/SessionRecord.h"
 #include "storage/UserPattern.h"
 
-class CloseDelegate;
-struct PatternFile;
 class QTimer;
+
+namespace diveved::storage {
+struct PatternFile;
+}
+
+namespace diveved::app {
+
+class AdvanceJob;
+class CloseDelegate;
 
 class LifeStore : public QObject {
     Q_OBJECT
@@ -44,7 +52,8 @@ public:
     // falling back to its default. Only an autosave that exists but cannot be restored
     // is reported: it is moved aside and `message` says where. Starts no timer and
     // opens no dialog.
-    explicit LifeStore(LifeHost* host = nullptr, BundleInfo info = BundleInfo::installed(),
+    explicit LifeStore(LifeHost* host = nullptr,
+                       storage::BundleInfo info = storage::BundleInfo::installed(),
                        QByteArrayView tourBytes = bundledTour());
     ~LifeStore() override;
 
@@ -58,6 +67,21 @@ public:
     void step();
     void setSpeed(double generationsPerSecond);  // restarts the timer while running
 
+    // Far steps. Step and each tick of a run advance stepSize() generations as one step
+    // (one checkpoint, one record entry); a jump goes to a chosen generation. Long ones
+    // run on a worker thread and end through the event loop.
+    int64_t stepSize() const { return preferences.step_size; }
+    void setStepSize(int64_t size);  // a power of two, 1 to 2^30; kept in the preferences
+    void openGoTo();
+    void applyGoTo();
+    // Cancel and Esc while an advance runs: the board stays as it was.
+    void cancelAdvance();
+    // The advance being computed, if any.
+    const AdvanceJob* advance() const { return advance_; }
+    // Whether an advance holds the board: a step or jump, which commands that change the
+    // board must wait for. A run's tick does not hold it; any such command drops it.
+    bool boardBusy() const;
+
     // Editing.
     void undo();
     void redo();
@@ -68,22 +92,22 @@ public:
     void unselect();
     void copySelection();
     void pasteSelection();
-    void pattern(const LifePattern& pattern);
+    void pattern(const engine::LifePattern& pattern);
     void place();
     // The keyboard's edit of the selected cells, or of the cursor cell when none is.
-    void editSelection(CellEdit edit);
+    void editSelection(engine::CellEdit edit);
     // Moves the cursor, extending the selection when `select` is set, and says where.
     void moveCursor(int64_t dx, int64_t dy, bool select);
-    void placeCursor(Cell cell);  // without a message: where the view centres it
+    void placeCursor(engine::Cell cell);  // without a message: where the view centres it
     void setWrap(bool wrap);
 
     // Pointer strokes on the board. A stroke begins (pausing, and clearing the
     // selection), changes the board any number of times without a save, and finishes
     // with one save. A drag with Shift selects instead, and says how much.
     void beginStroke();
-    void changeEngine(const std::function<void(LifeEngine&)>& change);
+    void changeEngine(const std::function<void(engine::LifeEngine&)>& change);
     void finishStroke();
-    void selectAlong(const std::vector<Cell>& cells);
+    void selectAlong(const std::vector<engine::Cell>& cells);
 
     // Dialogs.
     void openRules();
@@ -110,6 +134,7 @@ public:
     void setHigh(const QString& high);
     void setBirth(const QString& birth);
     void setError(const QString& error);
+    void setTarget(const QString& target);
 
     // Themes.
     void applyTheme();
@@ -155,6 +180,18 @@ public:
     void exportDocument(const std::string& document);
     void exportRegion();
 
+    // Pictures: the dialogs ("Export Image…", "Export Animation…"), and what they ask of
+    // the store. The pictures themselves are made by the presentation layer.
+    void openImageExport();
+    void openAnimationExport();
+    // The board area the view shows; none while there is no view.
+    std::optional<engine::CellRegion> visibleRegion() const;
+    // Asks where to write a picture, proposing the board's name with `extension`; none
+    // when the user cancels.
+    std::optional<QString> choosePictureFile(const QString& title, const QString& extension);
+    // A picture was written: closes its dialog and says so.
+    void finishPictureExport(const QString& message);
+
     // Closing, quitting and the unsaved-changes question.
     void requestClose(std::function<void()> completion);
     CloseDelegate& windowDelegate();
@@ -173,7 +210,7 @@ public:
     bool closeWaiting() const { return bool(closeCompletion_); }
     bool saveWaiting() const { return bool(afterSave_); }
 
-    const BundleInfo& info() const { return info_; }
+    const storage::BundleInfo& info() const { return info_; }
     // The run timer: present exactly while running.
     const QTimer* runTimer() const { return timer_; }
 
@@ -185,7 +222,7 @@ public:
     // updated; nothing else writes them.
 
     // The board and the simulation.
-    LifeEngine engine;
+    engine::LifeEngine engine;
     bool running = false;
     std::optional<std::vector<std::string>> pending;  // rows of the pattern being placed
     std::string pendingName;
@@ -199,7 +236,7 @@ public:
     QString zoomLabel = QStringLiteral("100%");
     Palette palette = Palette::of(Theme::dark);
     Theme theme = Theme::dark;
-    std::vector<UserPattern> userPatterns;
+    std::vector<storage::UserPattern> userPatterns;
 
     // The open dialog and its fields.
     std::optional<Sheet> sheet;
@@ -209,33 +246,49 @@ public:
     QString low = QStringLiteral("2");
     QString high = QStringLiteral("3");
     QString birth = QStringLiteral("3");
-    QString error;  // the error line of the open dialog
+    QString error;   // the error line of the open dialog
+    QString target;  // the generation field of the go-to dialog
     int64_t tourIndex = 0;
 
     // Read by views, set at start-up or as a side effect of saving; no notification.
     QString autosave;  // the autosave file, fixed at construction
     std::vector<TourStep> tour;
-    Preferences preferences;
+    storage::Preferences preferences;
     std::string savedFingerprint;  // the fingerprint of the board as last saved
     std::optional<QString> currentFile;
 
 private:
+    // Notifies observers, or, inside a command that gathers its changes, once it ends.
+    void notify();
+    // Held for the length of a command that calls other commands (a pause, an autosave
+    // that fails, a dialog), so that the user's one action is one notification.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(LifeStore& store) : store_(store) { ++store_.batchDepth_; }
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        LifeStore& store_;
+    };
+
     enum class Durability {
         durable,     // on the disk when persist returns
         atomicOnly,  // whole for readers, on the disk when the system gets to it
     };
     // The session record as last encoded, and whether those bytes are on file.
     struct SessionRecordCache {
-        SessionRecord record;
+        storage::SessionRecord record;
         QByteArray bytes;
         bool written = false;
     };
 
     void persist(Durability durability);
-    [[nodiscard]] std::optional<LifeError> writeSessionRecord(Durability durability);
-    [[nodiscard]] static std::optional<LifeError> writeFile(Durability durability,
-                                                            const QString& path,
-                                                            const QByteArray& bytes);
+    [[nodiscard]] std::optional<storage::LifeError> writeSessionRecord(Durability durability);
+    [[nodiscard]] static std::optional<storage::LifeError> writeFile(Durability durability,
+                                                                     const QString& path,
+                                                                     const QByteArray& bytes);
     BoardView* board() const;
     // Sends the action to a text field being edited; false when none is.
     bool sendToTextField(TextAction action);
@@ -261,11 +314,11 @@ private:
     void showLoadError(const QString& text);
     void stopTimer();
     void fitBoard();
-    void importPattern(const PatternFile& file, const QString& path);
+    void importPattern(const storage::PatternFile& file, const QString& path);
     // Asks where to export, proposing the board's name with `extension`, and writes
     // `document`, or the pattern when the chosen name asks for a pattern format.
-    void exportFile(const std::string& document, const std::function<PatternFile()>& pattern,
-                    const QString& extension);
+    void exportFile(const std::string& document,
+                    const std::function<storage::PatternFile()>& pattern, const QString& extension);
     // Takes RLE or plaintext text as the pending pattern; false when it is neither.
     bool pastePattern(const QString& text);
     // Opens the error dialog with `text` as its error line.
@@ -283,15 +336,36 @@ private:
     void savePreferences();
     void ensureLibrary();
 
+    // Far steps and jumps.
+    enum class AdvanceKind { tick, step, jump };
+    // Advances the board by `generations` as one step: at once when that is quick, else
+    // on a worker.
+    void advanceBy(int64_t generations, AdvanceKind kind);
+    void startAdvance(int64_t generations, AdvanceKind kind);
+    void advanceFinished();
+    // Takes the board an advance of `kind` ended with.
+    void endAdvance(engine::AdvanceEnd end, const engine::LifeEngine& reached, AdvanceKind kind);
+    void applyAdvance(const engine::LifeEngine& reached, AdvanceKind kind);
+    // Cancels the advance being computed and forgets it, waiting for its worker.
+    void dropAdvance();
+
     // The unsaved-changes question and what waits on it.
     std::function<void()> afterSave_;        // runs once after the next successful canvas write
     std::function<void()> closeCompletion_;  // what the unsaved-changes question leads to
     bool quitPending_ = false;               // a quit waits for the question's answer
 
+    int batchDepth_ = 0;          // ChangeBatch guards open
+    bool changePending_ = false;  // a notification waits for the outermost guard
+
     LifeHost* host_ = nullptr;
-    BundleInfo info_;
-    QTimer* timer_ = nullptr;  // owned as a child object
+    storage::BundleInfo info_;
+    QTimer* timer_ = nullptr;        // owned as a child object
+    AdvanceJob* advance_ = nullptr;  // owned as a child object
+    AdvanceKind advanceKind_ = AdvanceKind::step;
+    engine::LifeEngine advanceStart_;  // the board the advance began from, sharing its storage
     std::unique_ptr<CloseDelegate> windowDelegate_;
     SessionRecordCache sessionRecord_;
     bool preferencesFailureShown_ = false;  // the user has been told they are not saved
 };
+
+}  // namespace diveved::app

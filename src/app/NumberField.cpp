@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+namespace diveved::app {
+
 std::optional<int64_t> numberField(QStringView text) {
     // from_chars takes a minus sign but no plus, and would stop at the first non-digit.
     const bool hasSign = text.startsWith(u'+') || text.startsWith(u'-');
@@ -18,3 +20,5 @@ std::optional<int64_t> numberField(QStringView text) {
     if (error != std::errc() || end != ascii.data() + ascii.size()) return {};
     return value;
 }
+
+}  // namespace diveved::app

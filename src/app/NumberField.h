@@ -5,5 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+namespace diveved::app {
+
 // The field's value, or none when it is not such a number or does not fit 64 bits.
 std::optional<int64_t> numberField(QStringView text);
+
+}  // namespace diveved::app

@@ -3,6 +3,8 @@
 #include <QTextBoundaryFinder>
 #include <optional>
 
+namespace diveved::app {
+
 namespace {
 
 const Palette& light() {
@@ -88,3 +90,5 @@ Rgb rgbColor(QStringView entry) {
     const uint64_t value = uint64_t(hexNumber(afterFirstCharacter(entry)).value_or(0));
     return {uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
 }
+
+}  // namespace diveved::app

@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <cstdint>
 
+namespace diveved::app {
+
 enum class Theme {
     light,
     dark,
@@ -49,3 +51,5 @@ struct Palette {
 // The colour of one palette entry: the first character is dropped and the rest read
 // as a base-16 number (an optional sign allowed); anything unreadable is black.
 Rgb rgbColor(QStringView entry);
+
+}  // namespace diveved::app

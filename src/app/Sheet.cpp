@@ -1,5 +1,7 @@
 #include "app/Sheet.h"
 
+namespace diveved::app {
+
 QString sheetName(std::optional<Sheet> sheet) {
     if (!sheet) return {};
     switch (*sheet) {
@@ -25,6 +27,14 @@ QString sheetName(std::optional<Sheet> sheet) {
             return QStringLiteral("error");
         case Sheet::tour:
             return QStringLiteral("tour");
+        case Sheet::image:
+            return QStringLiteral("image");
+        case Sheet::animation:
+            return QStringLiteral("animation");
+        case Sheet::goTo:
+            return QStringLiteral("goto");
     }
     return {};
 }
+
+}  // namespace diveved::app

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace diveved::app {
+
 enum class Sheet {
     rules,
     borders,
@@ -17,8 +19,13 @@ enum class Sheet {
     exportChoice,  // what to export when the whole board is too large for a document
     error,
     tour,
+    image,      // a picture of the board
+    animation,  // an animation of the next generations
+    goTo,       // a generation to advance to
 };
 
 // "rules", "borders", "save", "pattern", "overwrite", "load", "close", "replace",
-// "export", "error" and "tour"; a null string for no dialog.
+// "export", "error", "tour", "image", "animation" and "goto"; a null string for no dialog.
 QString sheetName(std::optional<Sheet> sheet);
+
+}  // namespace diveved::app

@@ -8,6 +8,8 @@
 #include "storage/SessionRecord.h"
 #include "storage/StorageFolders.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char autosaveFailed[] = "Could not autosave: ";
@@ -19,11 +21,11 @@ QString LifeStore::base() const {
 }
 
 QString LifeStore::library() const {
-    return libraryFolder(info_);
+    return storage::libraryFolder(info_);
 }
 
 void LifeStore::ensureLibrary() {
-    ensureFolder(library());
+    storage::ensureFolder(library());
 }
 
 void LifeStore::persist() {
@@ -31,23 +33,24 @@ void LifeStore::persist() {
 }
 
 void LifeStore::persist(Durability durability) {
-    const std::string canvas = document(engine);
+    const std::string canvas = storage::document(engine);
     auto failure = writeFile(durability, autosave,
                              QByteArray::fromRawData(canvas.data(), qsizetype(canvas.size())));
     if (!failure) failure = writeSessionRecord(durability);
     if (!failure) return;
     message = autosaveFailed + QString::fromStdString(failure->description());
-    emit changed();
+    notify();
 }
 
-std::optional<LifeError> LifeStore::writeSessionRecord(Durability durability) {
+std::optional<storage::LifeError> LifeStore::writeSessionRecord(Durability durability) {
     // The saved fingerprint can be megabytes of JSON that rarely changes, while a run
     // saves every generation: a run rewrites the record only when it has changed.
     const QString file = currentFile.value_or(QString());
     SessionRecordCache& cache = sessionRecord_;
     const bool changed = cache.record.saved != savedFingerprint || cache.record.file != file;
     if (changed || cache.bytes.isEmpty()) {
-        cache = {{savedFingerprint, file}, sessionRecordJson({savedFingerprint, file}), false};
+        cache = {
+            {savedFingerprint, file}, storage::sessionRecordJson({savedFingerprint, file}), false};
     }
     if (durability == Durability::atomicOnly && cache.written) return std::nullopt;
     auto failure = writeFile(durability, base() + "/session.json", cache.bytes);
@@ -55,24 +58,24 @@ std::optional<LifeError> LifeStore::writeSessionRecord(Durability durability) {
     return failure;
 }
 
-std::optional<LifeError> LifeStore::writeFile(Durability durability, const QString& path,
-                                              const QByteArray& bytes) {
-    if (durability == Durability::durable) return writeFileAtomically(path, bytes);
-    return replaceFileWithoutSync(path, bytes);
+std::optional<storage::LifeError> LifeStore::writeFile(Durability durability, const QString& path,
+                                                       const QByteArray& bytes) {
+    if (durability == Durability::durable) return storage::writeFileAtomically(path, bytes);
+    return storage::replaceFileWithoutSync(path, bytes);
 }
 
 std::string LifeStore::fingerprint() const {
-    return document(engine, KeyOrder::sorted);
+    return storage::document(engine, storage::KeyOrder::sorted);
 }
 
 bool LifeStore::dirty() const {
-    return !lifeDocumentsMatch(fingerprint(), savedFingerprint);
+    return !storage::lifeDocumentsMatch(fingerprint(), savedFingerprint);
 }
 
 void LifeStore::savePreferences() {
     ensureLibrary();
-    const auto failure =
-        writeFileAtomically(library() + "/preferences.json", preferencesJson(preferences));
+    const auto failure = storage::writeFileAtomically(library() + "/preferences.json",
+                                                      storage::preferencesJson(preferences));
     // The choices still hold until the application quits; telling the user at every
     // theme change would bury every other message.
     if (!failure || preferencesFailureShown_) return;
@@ -80,3 +83,5 @@ void LifeStore::savePreferences() {
     setMessage(failureText(QStringLiteral("save preferences"),
                            QString::fromStdString(failure->description())));
 }
+
+}  // namespace diveved::app

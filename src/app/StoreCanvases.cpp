@@ -8,6 +8,8 @@
 #include "storage/LifeDocument.h"
 #include "storage/StorageFolders.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char enterNameText[] = "Enter a name.";
@@ -28,7 +30,7 @@ QString fileInUseText(const QString& fileName) {
 
 // Anything at all at the path, a dangling link included, takes the name.
 bool taken(const QString& path) {
-    return entryExists(path);
+    return storage::entryExists(path);
 }
 
 QByteArray bytesOf(const std::string& text) {
@@ -38,10 +40,11 @@ QByteArray bytesOf(const std::string& text) {
 }  // namespace
 
 QStringList LifeStore::savedFiles() const {
-    return savedCanvasFiles(library());
+    return storage::savedCanvasFiles(library());
 }
 
 void LifeStore::saveCanvas() {
+    const ChangeBatch batch(*this);
     pause();
     error.clear();
     entry = QString::fromStdString(engine.name);
@@ -49,6 +52,7 @@ void LifeStore::saveCanvas() {
 }
 
 void LifeStore::writeCanvas(bool overwrite) {
+    const ChangeBatch batch(*this);
     const QString name = overwrite ? QString::fromStdString(engine.name) : entry.trimmed();
     if (name.isEmpty()) {
         setError(enterNameText);
@@ -59,7 +63,7 @@ void LifeStore::writeCanvas(bool overwrite) {
     if (overwrite && currentFile) {
         target = *currentFile;
     } else {
-        target = library() + "/" + fileBase(name) + ".life.json";
+        target = library() + "/" + storage::fileBase(name) + ".life.json";
         if (taken(target)) {
             setError(nameExistsText);
             return;
@@ -67,7 +71,8 @@ void LifeStore::writeCanvas(bool overwrite) {
     }
     // The board takes the name only once a file holds it under that name.
     const std::string previousName = std::exchange(engine.name, name.toStdString());
-    if (const auto failure = writeFileAtomically(target, bytesOf(document(engine)))) {
+    if (const auto failure =
+            storage::writeFileAtomically(target, bytesOf(storage::document(engine)))) {
         engine.name = previousName;
         setError(QString::fromStdString(failure->description()));
         return;
@@ -77,26 +82,28 @@ void LifeStore::writeCanvas(bool overwrite) {
     sheet.reset();
     message = savedText(name);
     persist();
-    emit changed();
+    notify();
     if (auto action = std::exchange(afterSave_, nullptr)) action();
 }
 
 void LifeStore::loadCanvas() {
+    const ChangeBatch batch(*this);
     pause();
     ensureLibrary();
     setSheet(Sheet::load);
 }
 
 void LifeStore::loadFile(const QString& path) {
+    const ChangeBatch batch(*this);
     // The library holds the application's own canvases, which load back whatever their size.
-    const auto bytes = readWholeFile(path, ownFileSizeLimit);
+    const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
     if (!bytes.ok()) {
         showLoadError(QString::fromStdString(bytes.error().description()));
         return;
     }
     if (const auto failure =
-            load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
-                 DocumentSource::own)) {
+            storage::load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
+                          storage::DocumentSource::own)) {
         showLoadError(QString::fromStdString(failure->description()));
         return;
     }
@@ -108,7 +115,7 @@ void LifeStore::loadFile(const QString& path) {
     height = QString::number(engine.rows);
     fitBoard();
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::showLoadError(const QString& text) {
@@ -119,6 +126,7 @@ void LifeStore::showLoadError(const QString& text) {
 }
 
 void LifeStore::chooseCanvas(const QString& path) {
+    const ChangeBatch batch(*this);
     if (!dirty()) {
         loadFile(path);
         return;
@@ -151,19 +159,20 @@ void LifeStore::storePattern() {
         setError(patternExistsText);
         return;
     }
-    const QString fileName = fileBase(name) + ".pattern.json";
+    const QString fileName = storage::fileBase(name) + ".pattern.json";
     const QString file = library() + "/" + fileName;
     if (patternFileInUse(name, file)) {
         setError(fileInUseText(fileName));
         return;
     }
-    const UserPattern pattern{name.toStdString(), *rows};
-    std::vector<UserPattern> patterns = userPatterns;
+    const storage::UserPattern pattern{name.toStdString(), *rows};
+    std::vector<storage::UserPattern> patterns = userPatterns;
     patterns.push_back(pattern);
     ensureLibrary();
-    auto failure = writeFileAtomically(file, patternFileJson(pattern));
+    auto failure = storage::writeFileAtomically(file, storage::patternFileJson(pattern));
     if (!failure)
-        failure = writeFileAtomically(base() + "/patterns.json", userPatternsJson(patterns));
+        failure = storage::writeFileAtomically(base() + "/patterns.json",
+                                               storage::userPatternsJson(patterns));
     if (failure) {
         setError(QString::fromStdString(failure->description()));
         return;
@@ -172,20 +181,22 @@ void LifeStore::storePattern() {
     userPatterns = std::move(patterns);
     sheet.reset();
     message = savedPatternText(name);
-    emit changed();
+    notify();
 }
 
 bool LifeStore::patternFileInUse(const QString& name, const QString& file) const {
-    const QString wanted = fileBase(name);
+    const QString wanted = storage::fileBase(name);
     const bool listed = std::any_of(userPatterns.begin(), userPatterns.end(), [&](const auto& p) {
-        return fileBase(QString::fromStdString(p.name)) == wanted;
+        return storage::fileBase(QString::fromStdString(p.name)) == wanted;
     });
     if (listed) return true;
     if (!taken(file)) return false;
     // A file that already holds this very pattern name is left from a save that failed
     // half-way, and the new save may replace it.
-    const auto bytes = readWholeFile(file);
+    const auto bytes = storage::readWholeFile(file);
     if (!bytes.ok()) return true;
-    const auto existing = parsePatternFile(*bytes);
+    const auto existing = storage::parsePatternFile(*bytes);
     return !existing.ok() || existing->name != name.toStdString();
 }
+
+}  // namespace diveved::app

@@ -5,25 +5,29 @@
 #include "app/CloseDelegate.h"
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 void LifeStore::requestClose(std::function<void()> completion) {
+    const ChangeBatch batch(*this);
     stopRun();
     persist();
     if (!dirty()) {
-        emit changed();
+        notify();
         completion();
         return;
     }
     closeCompletion_ = std::move(completion);
     sheet = Sheet::close;
-    emit changed();
+    notify();
 }
 
 void LifeStore::askBeforeQuit() {
+    const ChangeBatch batch(*this);
     quitPending_ = true;
     stopRun();
     persist();
     if (!dirty()) {
-        emit changed();
+        notify();
         answerQuit(true);
         return;
     }
@@ -32,7 +36,7 @@ void LifeStore::askBeforeQuit() {
     afterSave_ = nullptr;
     closeCompletion_ = [this] { answerQuit(true); };
     sheet = Sheet::close;
-    emit changed();
+    notify();
 }
 
 CloseDelegate& LifeStore::windowDelegate() {
@@ -47,11 +51,13 @@ void LifeStore::cancelClose() {
 }
 
 void LifeStore::discardChanges() {
+    const ChangeBatch batch(*this);
     setSheet(std::nullopt);
     if (auto action = std::exchange(closeCompletion_, nullptr)) action();
 }
 
 void LifeStore::saveChanges() {
+    const ChangeBatch batch(*this);
     afterSave_ = std::exchange(closeCompletion_, nullptr);
     saveCanvas();
 }
@@ -60,3 +66,5 @@ void LifeStore::answerQuit(bool quit) {
     quitPending_ = false;
     if (host_) host_->replyToQuit(quit);
 }
+
+}  // namespace diveved::app

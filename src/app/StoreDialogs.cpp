@@ -2,6 +2,8 @@
 #include "app/LifeStore.h"
 #include "app/NumberField.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char invalidRulesText[] =
@@ -44,7 +46,7 @@ void LifeStore::resetRuleFields() {
     low = "2";
     high = "3";
     birth = "3";
-    emit changed();
+    notify();
 }
 
 void LifeStore::applyRules() {
@@ -90,3 +92,5 @@ void LifeStore::applyInfinite() {
 void LifeStore::dismissSheet() {
     setSheet(std::nullopt);
 }
+
+}  // namespace diveved::app

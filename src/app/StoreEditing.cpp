@@ -5,6 +5,8 @@
 #include "app/LifeStore.h"
 #include "storage/PatternBoard.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char undidText[] = "Undid the latest change.";
@@ -28,7 +30,7 @@ QString placedText(const std::string& name) {
     return "Placed " + QString::fromStdString(name) + ".";
 }
 
-QString selectedText(const LifeEngine& engine) {
+QString selectedText(const engine::LifeEngine& engine) {
     const int64_t count = engine.selected.count() + int64_t(engine.selectedOutside.size());
     return QStringLiteral("Selected %1 cells.").arg(count);
 }
@@ -37,13 +39,13 @@ QString cellText(int64_t x, int64_t y) {
     return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1);
 }
 
-QString editText(CellEdit change) {
+QString editText(engine::CellEdit change) {
     switch (change) {
-        case CellEdit::dead:
+        case engine::CellEdit::dead:
             return QStringLiteral("Made selected cells dead.");
-        case CellEdit::alive:
+        case engine::CellEdit::alive:
             return QStringLiteral("Made selected cells alive.");
-        case CellEdit::invert:
+        case engine::CellEdit::invert:
             return QStringLiteral("Inverted selected cells.");
     }
     return {};
@@ -63,7 +65,7 @@ void LifeStore::undo() {
     engine.undo();
     message = undidText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::redo() {
@@ -72,21 +74,21 @@ void LifeStore::redo() {
     engine.redo();
     message = redidText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::back() {
     stopRun();
     engine.back();
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::reset() {
     stopRun();
     engine.restart();
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::random() {
@@ -95,12 +97,12 @@ void LifeStore::random() {
     if (engine.borders) {
         engine.randomize(fraction);
     } else if (BoardView* view = board()) {
-        const CellRegion region = view->visibleRegion();
+        const engine::CellRegion region = view->visibleRegion();
         engine.randomizeRegion(fraction, region.x, region.y, region.width, region.height);
     }
     message = randomText(density);
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::clear() {
@@ -108,7 +110,7 @@ void LifeStore::clear() {
     engine.clear();
     message = clearedText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::unselect() {
@@ -116,7 +118,7 @@ void LifeStore::unselect() {
     pending.reset();
     message = selectionClearedText;
     redrawBoard();
-    emit changed();
+    notify();
 }
 
 void LifeStore::copySelection() {
@@ -127,7 +129,7 @@ void LifeStore::copySelection() {
         return;
     }
     if (host_) {
-        const std::string rle = writeRle(patternOfRows(*rows, engine));
+        const std::string rle = storage::writeRle(storage::patternOfRows(*rows, engine));
         host_->setClipboardPattern(clipboardText(*rows), QString::fromStdString(rle));
     }
     setMessage(copiedText);
@@ -146,33 +148,33 @@ void LifeStore::pasteSelection() {
     engine.place(*rows, engine.cursorX, engine.cursorY, true);
     message = pastedText;
     persist();
-    emit changed();
+    notify();
 }
 
-void LifeStore::editSelection(CellEdit change) {
+void LifeStore::editSelection(engine::CellEdit change) {
     stopRun();
     engine.editSelection(change);
     message = editText(change);
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::moveCursor(int64_t dx, int64_t dy, bool select) {
     engine.moveCursor(dx, dy, select);
     message = select ? selectedText(engine) : cellText(engine.cursorX, engine.cursorY);
-    emit changed();
+    notify();
 }
 
-void LifeStore::placeCursor(Cell cell) {
+void LifeStore::placeCursor(engine::Cell cell) {
     engine.cursorX = cell.x;
     engine.cursorY = cell.y;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setWrap(bool wrap) {
     engine.wrap = wrap;
     persist();  // wrapping is part of the saved board
-    emit changed();
+    notify();
 }
 
 void LifeStore::beginStroke() {
@@ -181,44 +183,47 @@ void LifeStore::beginStroke() {
     persist();
     engine.unselect();
     engine.checkpoint();
-    emit changed();
+    notify();
 }
 
-void LifeStore::changeEngine(const std::function<void(LifeEngine&)>& change) {
+void LifeStore::changeEngine(const std::function<void(engine::LifeEngine&)>& change) {
     change(engine);
-    emit changed();
+    notify();
 }
 
 void LifeStore::finishStroke() {
     if (engine.generation == 0) engine.rememberSeed();
     persist();
-    emit changed();
+    notify();
 }
 
-void LifeStore::selectAlong(const std::vector<Cell>& cells) {
-    for (const Cell& c : cells) engine.select(c.x, c.y);
+void LifeStore::selectAlong(const std::vector<engine::Cell>& cells) {
+    for (const engine::Cell& c : cells) engine.select(c.x, c.y);
     message = selectedText(engine);
-    emit changed();
+    notify();
 }
 
-void LifeStore::pattern(const LifePattern& chosen) {
+void LifeStore::pattern(const engine::LifePattern& chosen) {
     stopRun();
     persist();  // the board as it was when the run stopped
     pending = chosen.rows;
     pendingName = chosen.name;
     message = placingText(chosen.name);
     redrawBoard();
-    emit changed();
+    notify();
 }
 
 void LifeStore::place() {
     if (!pending) return;
     stopRun();
     const BoardView* view = board();
-    const Cell target = view ? view->pointerCell() : Cell{engine.cursorX, engine.cursorY};
+    const engine::Cell target =
+        view ? view->pointerCell() : engine::Cell{engine.cursorX, engine.cursorY};
     engine.place(*pending, target.x, target.y, false);
     pending.reset();
     message = placedText(pendingName);
     persist();
-    emit changed();
+    notify();
 }
+
+}  // namespace diveved::app

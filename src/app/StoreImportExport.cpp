@@ -13,6 +13,8 @@
 #include "storage/PortableCanvas.h"
 #include "storage/StorageFolders.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char importTitle[] = "Import";
@@ -34,19 +36,21 @@ QString exportWhat(const QString& path) {
 
 // The selected rows in the top-left corner of a finite board of at least 5 × 5, under the
 // source board's name and rules, at generation 0.
-LifeEngine regionBoard(const std::vector<std::string>& rows, const LifeEngine& source) {
-    LifeEngine region;
-    region.cols = std::max(patternWidth(rows), smallestSide);
+engine::LifeEngine regionBoard(const std::vector<std::string>& rows,
+                               const engine::LifeEngine& source) {
+    engine::LifeEngine region;
+    region.cols = std::max(engine::patternWidth(rows), smallestSide);
     region.rows = std::max(int64_t(rows.size()), smallestSide);
-    region.cells = BitGrid(region.cols, region.rows);
-    region.selected = BitGrid(region.cols, region.rows);
+    region.cells = engine::BitGrid(region.cols, region.rows);
+    region.selected = engine::BitGrid(region.cols, region.rows);
     region.borders = true;
     region.name = source.name;
     region.survivalMin = source.survivalMin;
     region.survivalMax = source.survivalMax;
     region.birthCount = source.birthCount;
     for (size_t y = 0; y < rows.size(); ++y) {
-        forEachCharacter(rows[y], [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
+        engine::forEachCharacter(rows[y],
+                                 [&](int64_t x, bool live) { region.set(x, int64_t(y), live); });
     }
     region.rememberSeed();
     return region;
@@ -55,22 +59,24 @@ LifeEngine regionBoard(const std::vector<std::string>& rows, const LifeEngine& s
 }  // namespace
 
 void LifeStore::open() {
+    const ChangeBatch batch(*this);
     pause();
     const auto path = host_ ? host_->chooseFileToOpen(importTitle) : std::nullopt;
     if (path) importFile(*path);
 }
 
 void LifeStore::importFile(const QString& path) {
+    const ChangeBatch batch(*this);
     pause();
     // Portable files have no byte limit of their own: the size rule below judges them.
-    const auto bytes = readWholeFile(path, ownFileSizeLimit);
+    const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
     if (!bytes.ok()) {
         showError(QString::fromStdString(bytes.error().description()));
         return;
     }
     const std::string_view text(bytes->constData(), size_t(bytes->size()));
-    if (patternFormat(text)) {
-        const auto read = readPattern(text);
+    if (storage::patternFormat(text)) {
+        const auto read = storage::readPattern(text);
         if (read.ok()) {
             importPattern(*read, path);
         } else {
@@ -79,7 +85,7 @@ void LifeStore::importFile(const QString& path) {
         return;
     }
 
-    const auto exceeded = portableSizeExceeded(text);
+    const auto exceeded = storage::portableSizeExceeded(text);
     if (!exceeded.ok()) {
         showError(QString::fromStdString(exceeded.error().description()));
         return;
@@ -90,8 +96,8 @@ void LifeStore::importFile(const QString& path) {
         return;
     }
 
-    LifeEngine imported;
-    if (const auto failure = load(imported, text)) {
+    engine::LifeEngine imported;
+    if (const auto failure = storage::load(imported, text)) {
         showError(QString::fromStdString(failure->description()));
         return;
     }
@@ -103,7 +109,7 @@ void LifeStore::importFile(const QString& path) {
     // A failed autosave replaces this message: the board shows that the import worked.
     message = importedText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::showError(const QString& text) {
@@ -112,9 +118,10 @@ void LifeStore::showError(const QString& text) {
 }
 
 void LifeStore::save() {
+    const ChangeBatch batch(*this);
     pause();
-    const std::string whole = document(engine);
-    if (!isPortableDocument(whole)) {
+    const std::string whole = storage::document(engine);
+    if (!storage::isPortableDocument(whole)) {
         setSheet(Sheet::exportChoice);
         return;
     }
@@ -122,28 +129,31 @@ void LifeStore::save() {
 }
 
 void LifeStore::exportDocument(const std::string& document) {
+    const ChangeBatch batch(*this);
     exportFile(
-        document, [this] { return patternOfBoard(engine); }, QStringLiteral(".life.json"));
+        document, [this] { return storage::patternOfBoard(engine); }, QStringLiteral(".life.json"));
 }
 
-void LifeStore::exportFile(const std::string& document, const std::function<PatternFile()>& pattern,
+void LifeStore::exportFile(const std::string& document,
+                           const std::function<storage::PatternFile()>& pattern,
                            const QString& extension) {
     // The name may hold characters that are no part of a file name, such as "/".
     const QString folder = QFileInfo(library()).isDir() ? library() : QDir::homePath();
     const QString proposed =
-        folder + "/" + fileBase(QString::fromStdString(engine.name)) + extension;
+        folder + "/" + storage::fileBase(QString::fromStdString(engine.name)) + extension;
     if (const auto path = host_ ? host_->chooseFileToSave(exportTitle, proposed) : std::nullopt) {
-        const FileFormat format = formatOfName(path->toStdString());
-        auto written = format == FileFormat::json ? LifeResult<std::string>::success(document)
-                                                  : writePattern(pattern(), format);
-        if (format == FileFormat::json && !isPortableDocument(document)) {
-            written = LifeResult<std::string>::failure(
-                LifeError::life(LifeCode::fileTooLarge, portableTooLargeText));
+        const storage::FileFormat format = storage::formatOfName(path->toStdString());
+        auto written = format == storage::FileFormat::json
+                           ? storage::LifeResult<std::string>::success(document)
+                           : storage::writePattern(pattern(), format);
+        if (format == storage::FileFormat::json && !storage::isPortableDocument(document)) {
+            written = storage::LifeResult<std::string>::failure(
+                storage::LifeError::life(storage::LifeCode::fileTooLarge, portableTooLargeText));
         }
         if (!written.ok()) {
             message = QString::fromStdString(written.error().description());
         } else if (const auto failure =
-                       writeFileAtomically(*path, QByteArray::fromStdString(*written))) {
+                       storage::writeFileAtomically(*path, QByteArray::fromStdString(*written))) {
             message =
                 failureText(exportWhat(*path), QString::fromStdString(failure->description()));
         } else {
@@ -154,23 +164,27 @@ void LifeStore::exportFile(const std::string& document, const std::function<Patt
 }
 
 void LifeStore::exportRegion() {
+    const ChangeBatch batch(*this);
     const auto rows = engine.copiedRows();
-    if (!rows || int64_t(rows->size()) > portableSide || patternWidth(*rows) > portableSide) {
+    if (!rows || int64_t(rows->size()) > storage::portableSide ||
+        engine::patternWidth(*rows) > storage::portableSide) {
         setError(regionTooLargeText);
         return;
     }
-    const LifeEngine region = regionBoard(*rows, engine);
+    const engine::LifeEngine region = regionBoard(*rows, engine);
     exportFile(
-        document(region), [&] { return patternOfRows(*rows, engine); },
+        storage::document(region), [&] { return storage::patternOfRows(*rows, engine); },
         QStringLiteral(".life.json"));
 }
 
 void LifeStore::exportPattern() {
+    const ChangeBatch batch(*this);
     pause();
     const QString extension = QStringLiteral(".rle");
     if (!engine.hasSelection()) {
         exportFile(
-            document(engine), [this] { return patternOfBoard(engine); }, extension);
+            storage::document(engine), [this] { return storage::patternOfBoard(engine); },
+            extension);
         return;
     }
     const auto rows = engine.copiedRows();
@@ -179,6 +193,8 @@ void LifeStore::exportPattern() {
         return;
     }
     exportFile(
-        document(regionBoard(*rows, engine)), [&] { return patternOfRows(*rows, engine); },
-        extension);
+        storage::document(regionBoard(*rows, engine)),
+        [&] { return storage::patternOfRows(*rows, engine); }, extension);
 }
+
+}  // namespace diveved::app

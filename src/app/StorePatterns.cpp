@@ -7,6 +7,8 @@
 #include "storage/PatternBoard.h"
 #include "storage/PatternFile.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char emptyPatternText[] = "This pattern has no live cells.";
@@ -28,7 +30,7 @@ QString openedText(const std::string& name) {
 
 }  // namespace
 
-void LifeStore::importPattern(const PatternFile& file, const QString& path) {
+void LifeStore::importPattern(const storage::PatternFile& file, const QString& path) {
     if (file.cells.empty()) {
         showError(emptyPatternText);
         return;
@@ -38,7 +40,7 @@ void LifeStore::importPattern(const PatternFile& file, const QString& path) {
     if (!file.rule.finite) {
         const int64_t cols = engine.borders ? engine.cols : pendingSide;
         const int64_t rows = engine.borders ? engine.rows : pendingSide;
-        if (const auto placed = rowsOfPattern(file, cols, rows)) {
+        if (const auto placed = storage::rowsOfPattern(file, cols, rows)) {
             pattern({file.name.empty() ? fileName : file.name, {}, {}, *placed});
             return;
         }
@@ -51,7 +53,7 @@ void LifeStore::importPattern(const PatternFile& file, const QString& path) {
         showError(tooWideText);
         return;
     }
-    auto board = boardOfPattern(file, fileName);
+    auto board = storage::boardOfPattern(file, fileName);
     if (!board.ok()) {
         showError(QString::fromStdString(board.error().description()));
         return;
@@ -63,19 +65,19 @@ void LifeStore::importPattern(const PatternFile& file, const QString& path) {
     fitBoard();
     persist();
     message = openedText(engine.name);
-    emit changed();
+    notify();
 }
 
 bool LifeStore::pastePattern(const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    const auto read = readPastedPattern({bytes.constData(), size_t(bytes.size())});
+    const auto read = storage::readPastedPattern({bytes.constData(), size_t(bytes.size())});
     if (!read.ok() && read.error().isPatternNotRecognised()) return false;
     if (!read.ok()) {
         setMessage(QString::fromStdString(read.error().description()));
         return true;
     }
     if (read->cells.empty()) return false;
-    const auto rows = rowsOfPattern(*read, pendingSide, pendingSide);
+    const auto rows = storage::rowsOfPattern(*read, pendingSide, pendingSide);
     if (!rows) {
         setMessage(pasteTooLargeText);
         return true;
@@ -84,3 +86,5 @@ bool LifeStore::pastePattern(const QString& text) {
     pattern({name.empty() ? pastedPatternName : name, {}, {}, *rows});
     return true;
 }
+
+}  // namespace diveved::app

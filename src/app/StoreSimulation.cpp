@@ -6,6 +6,8 @@
 
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr char runningText[] = "Running.";
@@ -18,6 +20,7 @@ constexpr char generationLimitText[] = "The generation counter is at its limit."
 }  // namespace
 
 void LifeStore::toggle() {
+    const ChangeBatch batch(*this);
     if (running) {
         pause();
         return;
@@ -25,7 +28,7 @@ void LifeStore::toggle() {
     running = true;
     message = runningText;
     startTimer();
-    emit changed();
+    notify();
 }
 
 void LifeStore::startTimer() {
@@ -48,12 +51,18 @@ void LifeStore::stopTimer() {
 }
 
 void LifeStore::tick() {
+    const ChangeBatch batch(*this);
     if (!running) return;
+    if (advance_) return;  // the previous tick's generations are still being computed
     if (engine.atGenerationLimit()) {
         // Nothing can change any more: the run ends here.
         pause();
         message = generationLimitText;
-        emit changed();
+        notify();
+        return;
+    }
+    if (stepSize() > 1) {
+        advanceBy(stepSize(), AdvanceKind::tick);
         return;
     }
     engine.step(true);
@@ -61,16 +70,17 @@ void LifeStore::tick() {
     // Every generation of a run is saved, but only the pause that ends the run waits
     // for the disk.
     persist(Durability::atomicOnly);
-    emit changed();
+    notify();
 }
 
 void LifeStore::pause() {
     stopRun();
-    emit changed();
+    notify();
     persist();
 }
 
 void LifeStore::stopRun() {
+    dropAdvance();
     const bool wasRunning = running;
     running = false;
     stopTimer();
@@ -78,20 +88,27 @@ void LifeStore::stopRun() {
 }
 
 void LifeStore::step() {
+    const ChangeBatch batch(*this);
     stopRun();
     if (engine.atGenerationLimit()) {
         message = generationLimitText;
-        emit changed();
+        notify();
+        return;
+    }
+    if (stepSize() > 1) {
+        advanceBy(stepSize(), AdvanceKind::step);
         return;
     }
     engine.step(true);
     message = engine.equilibrium ? equilibriumText : steppedText;
     persist();
-    emit changed();
+    notify();
 }
 
 void LifeStore::setSpeed(double generationsPerSecond) {
     engine.speed = generationsPerSecond;
     if (running) startTimer();
-    emit changed();
+    notify();
 }
+
+}  // namespace diveved::app

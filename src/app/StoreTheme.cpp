@@ -1,6 +1,8 @@
 // Applying the colour theme to the palette, the preferences and the window.
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 void LifeStore::applyTheme() {
     palette = Palette::of(theme);
     savePreferences();
@@ -8,5 +10,7 @@ void LifeStore::applyTheme() {
         host_->setWindowAppearance(rgbColor(palette.background), theme == Theme::dark);
         view->redraw();
     }
-    emit changed();
+    notify();
 }
+
+}  // namespace diveved::app

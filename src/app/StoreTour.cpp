@@ -1,6 +1,8 @@
 // The guided tour: offering it once, moving through its steps and finishing it.
 #include "app/LifeStore.h"
 
+namespace diveved::app {
+
 namespace {
 
 bool showing(std::optional<Sheet> sheet) {
@@ -25,13 +27,13 @@ void LifeStore::startTour() {
 void LifeStore::nextTourStep() {
     if (!showing(sheet) || tourIndex + 1 >= int64_t(tour.size())) return;
     ++tourIndex;
-    emit changed();
+    notify();
 }
 
 void LifeStore::previousTourStep() {
     if (!showing(sheet) || tourIndex == 0) return;
     --tourIndex;
-    emit changed();
+    notify();
 }
 
 void LifeStore::finishTour() {
@@ -45,3 +47,5 @@ std::optional<TourArea> LifeStore::tourArea() const {
     if (!showing(sheet) || tourIndex < 0 || tourIndex >= int64_t(tour.size())) return {};
     return tour[size_t(tourIndex)].area;
 }
+
+}  // namespace diveved::app

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace diveved::app {
+
 enum class Tool {
     paint,  // makes cells alive
     erase,  // makes cells dead
@@ -18,3 +20,5 @@ inline QString toolName(Tool tool) {
     }
     return {};
 }
+
+}  // namespace diveved::app

@@ -1,5 +1,7 @@
 #include "app/TourArea.h"
 
+namespace diveved::app {
+
 namespace {
 
 constexpr TourArea allAreas[] = {
@@ -57,3 +59,5 @@ std::optional<TourArea> tourAreaNamed(QStringView name) {
         if (name == tourAreaName(area)) return area;
     return std::nullopt;
 }
+
+}  // namespace diveved::app

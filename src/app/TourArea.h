@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace diveved::app {
+
 enum class TourArea {
     start,            // "Start": start and step
     generate,         // "Generate": the random fill and its density
@@ -30,3 +32,5 @@ enum class TourArea {
 QString tourAreaName(std::optional<TourArea> area);
 // The area of a name, matched exactly; none for any other text.
 std::optional<TourArea> tourAreaNamed(QStringView name);
+
+}  // namespace diveved::app

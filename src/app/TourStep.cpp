@@ -4,6 +4,8 @@
 
 #include "storage/JsonStrings.h"
 
+namespace diveved::app {
+
 namespace {
 
 QString text(const std::string& utf8) {
@@ -14,7 +16,7 @@ QString text(const std::string& utf8) {
 
 std::vector<TourStep> parseTour(QByteArrayView bytes) {
     const auto records =
-        stringRecords({bytes.data(), size_t(bytes.size())}, {"title", "area", "text"});
+        storage::stringRecords({bytes.data(), size_t(bytes.size())}, {"title", "area", "text"});
     if (!records.ok()) return {};
     std::vector<TourStep> steps;
     for (const auto& record : *records) {
@@ -29,3 +31,5 @@ QByteArray bundledTour() {
     QFile file(QStringLiteral(":/tour.json"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+}  // namespace diveved::app

@@ -7,6 +7,8 @@
 
 #include "app/TourArea.h"
 
+namespace diveved::app {
+
 struct TourStep {
     QString title;
     TourArea area;  // the window area to highlight
@@ -22,3 +24,5 @@ std::vector<TourStep> parseTour(QByteArrayView bytes);
 
 // The tour shipped with the application.
 QByteArray bundledTour();
+
+}  // namespace diveved::app

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "canvas/CellLayer.h"
-#include "canvas/VisibleCells.h"
 #include "engine/PatternRows.h"
+#include "engine/RegionCells.h"
+
+namespace diveved::canvas {
 
 namespace {
 
@@ -35,7 +37,7 @@ QRectF boardRect(const BoardScene& scene) {
 // The columns and rows whose edges are visited: what is in view, and on a bordered board
 // only what the board has.
 CellBox visitedRange(const BoardScene& scene) {
-    const CellRegion v = scene.viewport.visibleRegion();
+    const engine::CellRegion v = scene.viewport.visibleRegion();
     CellBox range{v.x, v.y, v.x + v.width + 1, v.y + v.height + 1};
     if (!scene.engine.borders) return range;
     return {std::max<int64_t>(range.minX, 0), std::max<int64_t>(range.minY, 0),
@@ -71,7 +73,7 @@ void paintGrid(const Frame& f, const CellBox& range) {
 
 // The inset square of a cell, from edges computed the same way for every cell so that
 // neighbours share them exactly.
-void fillCell(CellLayer& layer, const Viewport& v, Cell cell) {
+void fillCell(CellLayer& layer, const Viewport& v, engine::Cell cell) {
     const double inset = v.scale >= insetMinScale ? 1.0 : 0.0;
     const double x = static_cast<double>(cell.x), y = static_cast<double>(cell.y);
     layer.fill(v.origin.x() + x * v.scale + inset, v.origin.y() + y * v.scale + inset,
@@ -79,15 +81,15 @@ void fillCell(CellLayer& layer, const Viewport& v, Cell cell) {
                v.origin.y() + (y + 1.0) * v.scale - inset);
 }
 
-void paintCells(const Frame& f, const BitGrid& grid, const CellSet& beyond, QColor color,
-                qreal opacity) {
+void paintCells(const Frame& f, const engine::BitGrid& grid, const engine::CellSet& beyond,
+                QColor color, qreal opacity) {
     const Viewport& v = f.scene.viewport;
-    const CellRegion view = v.visibleRegion();
+    const engine::CellRegion view = v.visibleRegion();
     CellLayer layer(f.devicePixels, f.pixelRatio, color);
-    forEachCellIn(grid, beyond, {view.x, view.y, view.width + 1, view.height + 1},
-                  [&](int64_t x, int64_t y) {
-                      fillCell(layer, v, {x, y});
-                  });
+    engine::forEachCellIn(grid, beyond, {view.x, view.y, view.width + 1, view.height + 1},
+                          [&](int64_t x, int64_t y) {
+                              fillCell(layer, v, {x, y});
+                          });
     layer.paintOnto(f.painter, opacity);
 }
 
@@ -95,13 +97,13 @@ void paintPreview(const Frame& f) {
     const BoardScene& s = f.scene;
     const Viewport& v = s.viewport;
     const std::vector<std::string>& rows = *s.pending;
-    const int64_t width = patternWidth(rows);
+    const int64_t width = engine::patternWidth(rows);
     const int64_t height = static_cast<int64_t>(rows.size());
-    const Cell corner = patternCorner(s.pointer, width, height);
+    const engine::Cell corner = patternCorner(s.pointer, width, height);
     CellLayer layer(f.devicePixels, f.pixelRatio, s.colors.preview);
     for (int64_t r = 0; r < height; ++r) {
         const int64_t y = corner.y + r;
-        forEachCharacter(rows[static_cast<size_t>(r)], [&](int64_t c, bool live) {
+        engine::forEachCharacter(rows[static_cast<size_t>(r)], [&](int64_t c, bool live) {
             if (live && s.engine.valid(corner.x + c, y)) fillCell(layer, v, {corner.x + c, y});
         });
     }
@@ -116,12 +118,12 @@ void paintPreview(const Frame& f) {
 
 }  // namespace
 
-QRectF insetCellRect(const Viewport& viewport, Cell cell) {
+QRectF insetCellRect(const Viewport& viewport, engine::Cell cell) {
     const double inset = viewport.scale >= insetMinScale ? 1.0 : 0.0;
     return viewport.cellRect(cell).adjusted(inset, inset, -inset, -inset);
 }
 
-Cell patternCorner(Cell center, int64_t width, int64_t height) {
+engine::Cell patternCorner(engine::Cell center, int64_t width, int64_t height) {
     return {center.x - width / 2, center.y - height / 2};
 }
 
@@ -131,7 +133,7 @@ void paintBoard(QPainter& painter, const BoardScene& scene) {
     const Frame f{painter, scene, pixelRatio,
                   QSize(static_cast<int>(std::ceil(size.width() * pixelRatio)),
                         static_cast<int>(std::ceil(size.height() * pixelRatio)))};
-    const LifeEngine& engine = scene.engine;
+    const engine::LifeEngine& engine = scene.engine;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
@@ -152,3 +154,5 @@ void paintBoard(QPainter& painter, const BoardScene& scene) {
     }
     painter.restore();
 }
+
+}  // namespace diveved::canvas

@@ -12,6 +12,8 @@
 #include "engine/Cell.h"
 #include "engine/LifeEngine.h"
 
+namespace diveved::canvas {
+
 // The palette entries the board uses, already converted to colours.
 struct BoardColors {
     QColor background;
@@ -25,12 +27,12 @@ struct BoardColors {
 
 // Everything one frame shows. The references must stay valid while painting.
 struct BoardScene {
-    const LifeEngine& engine;
+    const engine::LifeEngine& engine;
     const Viewport& viewport;
     BoardColors colors;
     bool grid = true;
     const std::vector<std::string>* pending = nullptr;  // rows of the pattern being placed
-    Cell pointer;                                       // the cell the preview is centred on
+    engine::Cell pointer;                               // the cell the preview is centred on
     bool keyboardCursor = true;
 };
 
@@ -43,7 +45,9 @@ void paintBoard(QPainter& painter, const BoardScene& scene);
 
 // The filled square of a cell: one point inside its edges from insetMinScale up, so
 // neighbouring cells are told apart; the whole square below that.
-QRectF insetCellRect(const Viewport& viewport, Cell cell);
+QRectF insetCellRect(const Viewport& viewport, engine::Cell cell);
 
 // The top-left cell of a pattern `width` × `height` placed centred on `center`.
-Cell patternCorner(Cell center, int64_t width, int64_t height);
+engine::Cell patternCorner(engine::Cell center, int64_t width, int64_t height);
+
+}  // namespace diveved::canvas

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace diveved::canvas {
+
 namespace {
 
 int devicePixel(qreal points, qreal pixelRatio, int limit) {
@@ -51,3 +53,5 @@ QRectF snappedToDevice(const QRectF& rect, qreal pixelRatio) {
     const qreal bottom = std::round(rect.bottom() * pixelRatio) / pixelRatio;
     return {left, top, right - left, bottom - top};
 }
+
+}  // namespace diveved::canvas

@@ -12,6 +12,8 @@
 #include <QRectF>
 #include <QSize>
 
+namespace diveved::canvas {
+
 class CellLayer {
 public:
     // `devicePixels` is the view's size in device pixels, `pixelRatio` device pixels per point.
@@ -36,3 +38,5 @@ private:
 
 // `rect` with its edges moved to the nearest device pixel boundaries.
 QRectF snappedToDevice(const QRectF& rect, qreal pixelRatio);
+
+}  // namespace diveved::canvas

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-CellBox fitBox(const LifeEngine& engine, bool living) {
+namespace diveved::canvas {
+
+CellBox fitBox(const engine::LifeEngine& engine, bool living) {
     if (!living || engine.population() == 0) return {0, 0, engine.cols - 1, engine.rows - 1};
     CellBox box{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
     const auto include = [&box](int64_t x, int64_t y) {
@@ -12,6 +14,8 @@ CellBox fitBox(const LifeEngine& engine, bool living) {
         box.maxY = std::max(box.maxY, y);
     };
     engine.cells.forEach(include);
-    engine.outside.forEach([&include](const Cell& c) { include(c.x, c.y); });
+    engine.outside.forEach([&include](const engine::Cell& c) { include(c.x, c.y); });
     return {box.minX - fitMargin, box.minY - fitMargin, box.maxX + fitMargin, box.maxY + fitMargin};
 }
+
+}  // namespace diveved::canvas

@@ -5,8 +5,12 @@
 #include "canvas/Viewport.h"
 #include "engine/LifeEngine.h"
 
+namespace diveved::canvas {
+
 inline constexpr int64_t fitMargin = 8;
 
 // The bounding box of the live cells grown by fitMargin on every side when `living` is
 // set and the board has any; otherwise the grid area.
-CellBox fitBox(const LifeEngine& engine, bool living);
+CellBox fitBox(const engine::LifeEngine& engine, bool living);
+
+}  // namespace diveved::canvas

@@ -6,9 +6,12 @@
 #include <cmath>
 
 #include "app/LifeStore.h"
+#include "canvas/BoardOverview.h"
 #include "canvas/BoardPainter.h"
 #include "canvas/FitBox.h"
 #include "canvas/StrokeLine.h"
+
+namespace diveved::canvas {
 
 namespace {
 
@@ -28,11 +31,11 @@ constexpr double wheelZoomBase = 1.04;
 constexpr double firstFitMinimumSize = 10.0;
 
 QColor color(QStringView entry) {
-    const Rgb rgb = rgbColor(entry);
+    const app::Rgb rgb = app::rgbColor(entry);
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-BoardColors boardColors(const Palette& palette) {
+BoardColors boardColors(const app::Palette& palette) {
     return {color(palette.background), color(palette.alive),  color(palette.muted),
             color(palette.grid),       color(palette.cursor), color(palette.selection),
             color(palette.preview)};
@@ -48,29 +51,42 @@ QString keyCharacters(const QKeyEvent* event) {
 
 }  // namespace
 
-LifeCanvas::LifeCanvas(LifeStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+LifeCanvas::LifeCanvas(app::LifeStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QString::fromLatin1(boardName));
     setAccessibleDescription(QString::fromLatin1(boardDescription));
-    connect(&store_, &LifeStore::changed, this, qOverload<>(&QWidget::update));
+    connect(&store_, &app::LifeStore::changed, this, qOverload<>(&QWidget::update));
+    overview_ = new BoardOverview(
+        store_, viewport_, [this](QPointF cells) { centreOn(cells); }, this);
+    connect(&store_, &app::LifeStore::changed, overview_, &BoardOverview::sync);
 }
 
-CellRegion LifeCanvas::visibleRegion() const {
+void LifeCanvas::viewChanged() {
+    update();
+    overview_->sync();
+}
+
+void LifeCanvas::centreOn(QPointF cells) {
+    viewport_.origin = viewport_.center() - cells * viewport_.scale;
+    viewChanged();
+}
+
+engine::CellRegion LifeCanvas::visibleRegion() const {
     return viewport_.visibleRegion();
 }
 
 void LifeCanvas::fit(bool living, bool defaultZoom) {
     viewport_.fit(fitBox(store_.engine, living), defaultZoom);
     if (!cursorCentered_) {
-        const Cell middle = viewport_.cellAt(viewport_.center());
+        const engine::Cell middle = viewport_.cellAt(viewport_.center());
         store_.placeCursor(middle);
         pointer_ = middle;
         cursorCentered_ = true;
     }
     updateZoom();
-    update();
+    viewChanged();
 }
 
 void LifeCanvas::focus() {
@@ -80,21 +96,21 @@ void LifeCanvas::focus() {
 void LifeCanvas::zoom(double factor, std::optional<QPointF> at) {
     viewport_.zoom(factor, at);
     updateZoom();
-    update();
+    viewChanged();
 }
 
 void LifeCanvas::navigate(int64_t dx, int64_t dy, bool select) {
     store_.moveCursor(dx, dy, select);
     keyboardCursor_ = true;
-    const LifeEngine& engine = store_.engine;
+    const engine::LifeEngine& engine = store_.engine;
     viewport_.keepInView({engine.cursorX, engine.cursorY});
     // A pattern waiting to be placed follows the keyboard cursor too, so that it can be
     // placed without a pointer.
     if (store_.pending) pointer_ = {engine.cursorX, engine.cursorY};
-    update();
+    viewChanged();
 }
 
-void LifeCanvas::editSelected(CellEdit change) {
+void LifeCanvas::editSelected(engine::CellEdit change) {
     store_.editSelection(change);
     keyboardCursor_ = true;
     update();
@@ -128,6 +144,7 @@ void LifeCanvas::resizeEvent(QResizeEvent* event) {
         return;
     }
     viewport_.resize(size);
+    overview_->sync();
 }
 
 void LifeCanvas::mousePressEvent(QMouseEvent* event) {
@@ -138,8 +155,9 @@ void LifeCanvas::mousePressEvent(QMouseEvent* event) {
     pressed_ = button;
     const QPointF p = event->position();
     placed_ = false;
-    panning_ =
-        store_.pan || event->modifiers().testFlag(Qt::AltModifier) || button == Qt::MiddleButton;
+    // While an advance holds the board, every drag pans: nothing may change the board.
+    panning_ = store_.pan || store_.boardBusy() || event->modifiers().testFlag(Qt::AltModifier) ||
+               button == Qt::MiddleButton;
     lastPoint_ = p;
     lastCell_.reset();
     if (store_.pending && !panning_) {
@@ -162,7 +180,7 @@ void LifeCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (selecting_) return select(p);
     if (panning_) {
         viewport_.panBy(p - lastPoint_);
-        update();
+        viewChanged();
     } else {
         paint(p);
     }
@@ -198,17 +216,19 @@ void LifeCanvas::keyPressEvent(QKeyEvent* event) {
 
 bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const bool busy = store_.boardBusy();  // an advance holds the board: no edits
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (busy) return true;
             if (store_.pending)
                 placeAtCursor();
             else
-                editSelected(CellEdit::alive);
+                editSelected(engine::CellEdit::alive);
             return true;
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
-            editSelected(CellEdit::dead);
+            if (!busy) editSelected(engine::CellEdit::dead);
             return true;
         case Qt::Key_Escape:
             if (event->isAutoRepeat()) return true;
@@ -235,12 +255,12 @@ bool LifeCanvas::handleNamedKey(QKeyEvent* event) {
 
 bool LifeCanvas::handleCharacterKey(QKeyEvent* event) {
     const QString characters = keyCharacters(event);
-    if (characters == u" ")
-        editSelected(CellEdit::invert);
-    else if (characters == u"b")
-        store_.setTool(Tool::paint);
+    if (characters == u" ") {
+        if (!store_.boardBusy()) editSelected(engine::CellEdit::invert);
+    } else if (characters == u"b")
+        store_.setTool(app::Tool::paint);
     else if (characters == u"e")
-        store_.setTool(Tool::erase);
+        store_.setTool(app::Tool::erase);
     else if (characters == u"h")
         store_.setPan(!store_.pan);
     else if (characters == u"+" || characters == u"=")
@@ -257,26 +277,26 @@ void LifeCanvas::updateZoom() {
 }
 
 void LifeCanvas::updatePointer(QPointF point) {
-    const Cell cell = viewport_.cellAt(point);
+    const engine::Cell cell = viewport_.cellAt(point);
     if (store_.engine.valid(cell.x, cell.y)) pointer_ = cell;
     update();
 }
 
 void LifeCanvas::paint(QPointF point) {
-    const Cell cell = viewport_.cellAt(point);
-    const bool alive = store_.tool == Tool::paint;
-    const std::vector<Cell> line = paintLine(lastCell_.value_or(cell), cell);
-    store_.changeEngine([&line, alive](LifeEngine& engine) {
-        for (const Cell& c : line) engine.set(c.x, c.y, alive);
+    const engine::Cell cell = viewport_.cellAt(point);
+    const bool alive = store_.tool == app::Tool::paint;
+    const std::vector<engine::Cell> line = paintLine(lastCell_.value_or(cell), cell);
+    store_.changeEngine([&line, alive](engine::LifeEngine& engine) {
+        for (const engine::Cell& c : line) engine.set(c.x, c.y, alive);
     });
     lastCell_ = cell;
     update();
 }
 
 void LifeCanvas::select(QPointF point) {
-    const Cell cell = viewport_.cellAt(point);
+    const engine::Cell cell = viewport_.cellAt(point);
     if (!store_.engine.valid(cell.x, cell.y)) return;
-    const std::vector<Cell> line = selectLine(lastCell_.value_or(cell), cell);
+    const std::vector<engine::Cell> line = selectLine(lastCell_.value_or(cell), cell);
     lastCell_ = cell;
     keyboardCursor_ = true;
     store_.selectAlong(line);
@@ -284,7 +304,9 @@ void LifeCanvas::select(QPointF point) {
 }
 
 void LifeCanvas::placeAtCursor() {
-    const LifeEngine& engine = store_.engine;
+    const engine::LifeEngine& engine = store_.engine;
     if (engine.valid(engine.cursorX, engine.cursorY)) pointer_ = {engine.cursorX, engine.cursorY};
     store_.place();
 }
+
+}  // namespace diveved::canvas

@@ -12,19 +12,25 @@
 #include "canvas/Viewport.h"
 #include "engine/CellEdit.h"
 
+namespace diveved::app {
 class LifeStore;
+}
 
-class LifeCanvas : public QWidget, public BoardView {
+namespace diveved::canvas {
+
+class BoardOverview;
+
+class LifeCanvas : public QWidget, public app::BoardView {
     Q_OBJECT
 
 public:
     // `store` must outlive the canvas.
-    explicit LifeCanvas(LifeStore& store, QWidget* parent = nullptr);
+    explicit LifeCanvas(app::LifeStore& store, QWidget* parent = nullptr);
 
     // What the store asks of its board view.
     void redraw() override { update(); }
-    Cell pointerCell() const override { return pointer_; }
-    CellRegion visibleRegion() const override;
+    engine::Cell pointerCell() const override { return pointer_; }
+    engine::CellRegion visibleRegion() const override;
     void fit(bool living, bool defaultZoom = false) override;
     void focus() override;
 
@@ -33,9 +39,12 @@ public:
     // Moves the board's cursor, optionally extending the selection, and keeps it in view.
     void navigate(int64_t dx, int64_t dy, bool select);
     // Edits the selected cells, or the cursor cell when none is selected.
-    void editSelected(CellEdit change);
+    void editSelected(engine::CellEdit change);
+    // Moves the view so that `cells` (a board point, in cells) is in its middle.
+    void centreOn(QPointF cells);
 
     const Viewport& viewport() const { return viewport_; }
+    const BoardOverview& overview() const { return *overview_; }
     bool keyboardCursor() const { return keyboardCursor_; }
 
 protected:
@@ -49,6 +58,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Repaints after the viewport moved, and lets the overview follow.
+    void viewChanged();
     void updateZoom();
     void updatePointer(QPointF point);
     void paint(QPointF point);
@@ -57,16 +68,19 @@ private:
     bool handleCharacterKey(QKeyEvent* event);
     void placeAtCursor();
 
-    LifeStore& store_;
+    app::LifeStore& store_;
     Viewport viewport_;
+    BoardOverview* overview_;                 // a child widget
     QPointF lastPoint_;                       // pointer position at the previous event of a press
-    std::optional<Cell> lastCell_;            // cell last painted or selected in this stroke
+    std::optional<engine::Cell> lastCell_;    // cell last painted or selected in this stroke
     std::optional<Qt::MouseButton> pressed_;  // the button of the press in progress
     bool panning_ = false;                    // this press moves the viewport
     bool selecting_ = false;                  // this press extends the selection
     bool placed_ = false;                     // this press placed a pending pattern
     bool keyboardCursor_ = true;              // the board's cursor cell is outlined
-    Cell pointer_{80, 50};                    // last valid cell under the pointer
+    engine::Cell pointer_{80, 50};            // last valid cell under the pointer
     bool cursorCentered_ = false;             // the first fit has moved the cursor to the centre
     bool initialized_ = false;                // the first usable size has been seen and fitted
 };
+
+}  // namespace diveved::canvas

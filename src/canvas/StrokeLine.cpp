@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+namespace diveved::canvas {
+
 namespace {
 
-int64_t steps(Cell from, Cell to) {
+int64_t steps(engine::Cell from, engine::Cell to) {
     return std::max<int64_t>({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
 }
 
@@ -17,11 +19,11 @@ int64_t nearest(double value) {
 // The cells of the line from `from` to `to`, one per step along its longer axis; the
 // two lines differ only in how they compute the offset of step i of n from a delta.
 template <class Offset>
-std::vector<Cell> line(Cell from, Cell to, Offset offset) {
+std::vector<engine::Cell> line(engine::Cell from, engine::Cell to, Offset offset) {
     const int64_t n = steps(from, to);
     const double dx = static_cast<double>(to.x - from.x);
     const double dy = static_cast<double>(to.y - from.y);
-    std::vector<Cell> cells;
+    std::vector<engine::Cell> cells;
     cells.reserve(static_cast<size_t>(n) + 1);
     for (int64_t i = 0; i <= n; ++i) {
         const double k = static_cast<double>(i);
@@ -34,10 +36,12 @@ std::vector<Cell> line(Cell from, Cell to, Offset offset) {
 
 }  // namespace
 
-std::vector<Cell> paintLine(Cell from, Cell to) {
+std::vector<engine::Cell> paintLine(engine::Cell from, engine::Cell to) {
     return line(from, to, [](double delta, double k, double m) { return k / m * delta; });
 }
 
-std::vector<Cell> selectLine(Cell from, Cell to) {
+std::vector<engine::Cell> selectLine(engine::Cell from, engine::Cell to) {
     return line(from, to, [](double delta, double k, double m) { return delta * k / m; });
 }
+
+}  // namespace diveved::canvas

@@ -8,7 +8,11 @@
 
 #include "engine/Cell.h"
 
+namespace diveved::canvas {
+
 // Points at i / steps of the way, rounded halves away from zero: the painting line.
-std::vector<Cell> paintLine(Cell from, Cell to);
+std::vector<engine::Cell> paintLine(engine::Cell from, engine::Cell to);
 // Points at d × i / steps, rounded the same way: the selecting line.
-std::vector<Cell> selectLine(Cell from, Cell to);
+std::vector<engine::Cell> selectLine(engine::Cell from, engine::Cell to);
+
+}  // namespace diveved::canvas

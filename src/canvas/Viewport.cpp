@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace diveved::canvas {
+
 namespace {
 
 // Cell coordinates are 64-bit, but a view point far enough away would not fit one; keep
@@ -50,7 +52,7 @@ void Viewport::resize(QSizeF newSize) {
     size = newSize;
 }
 
-void Viewport::keepInView(Cell cell) {
+void Viewport::keepInView(engine::Cell cell) {
     const QPointF mid = center();
     const double cx = origin.x() + (static_cast<double>(cell.x) + 0.5) * scale;
     const double cy = origin.y() + (static_cast<double>(cell.y) + 0.5) * scale;
@@ -58,17 +60,17 @@ void Viewport::keepInView(Cell cell) {
     if (cy < scale || cy > size.height() - scale) origin.ry() += mid.y() - cy;
 }
 
-Cell Viewport::cellAt(QPointF point) const {
+engine::Cell Viewport::cellAt(QPointF point) const {
     return {floorToCell((point.x() - origin.x()) / scale),
             floorToCell((point.y() - origin.y()) / scale)};
 }
 
-QRectF Viewport::cellRect(Cell cell) const {
+QRectF Viewport::cellRect(engine::Cell cell) const {
     return {origin.x() + static_cast<double>(cell.x) * scale,
             origin.y() + static_cast<double>(cell.y) * scale, scale, scale};
 }
 
-CellRegion Viewport::visibleRegion() const {
+engine::CellRegion Viewport::visibleRegion() const {
     return {floorToCell(-origin.x() / scale), floorToCell(-origin.y() / scale),
             std::max<int64_t>(ceilToCount(size.width() / scale), 1),
             std::max<int64_t>(ceilToCount(size.height() / scale), 1)};
@@ -77,3 +79,5 @@ CellRegion Viewport::visibleRegion() const {
 QString Viewport::zoomLabel() const {
     return QString::number(static_cast<int64_t>(std::trunc(scale / 12.0 * 100.0))) + u'%';
 }
+
+}  // namespace diveved::canvas

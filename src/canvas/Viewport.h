@@ -13,6 +13,8 @@
 
 #include "engine/Cell.h"
 
+namespace diveved::canvas {
+
 // Cells minX…maxX by minY…maxY, both ends included.
 struct CellBox {
     int64_t minX = 0;
@@ -46,14 +48,16 @@ struct Viewport {
     void resize(QSizeF newSize);
     void panBy(QPointF delta) { origin += delta; }
     // Re-centres an axis when the centre of `cell` comes within one cell of that edge.
-    void keepInView(Cell cell);
+    void keepInView(engine::Cell cell);
 
     // Queries.
-    Cell cellAt(QPointF point) const;
-    QRectF cellRect(Cell cell) const;
-    CellRegion visibleRegion() const;
+    engine::Cell cellAt(QPointF point) const;
+    QRectF cellRect(engine::Cell cell) const;
+    engine::CellRegion visibleRegion() const;
     QPointF center() const { return {size.width() * 0.5, size.height() * 0.5}; }
     QString zoomLabel() const;
 
     friend bool operator==(const Viewport&, const Viewport&) = default;
 };
+
+}  // namespace diveved::canvas

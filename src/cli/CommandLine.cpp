@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ApplicationIdentity.h"
+#include "cli/PictureCommand.h"
 #include "cli/RuleString.h"
 #include "engine/FarAdvance.h"
 #include "storage/FileIO.h"
@@ -15,16 +16,25 @@
 #include "storage/PatternBoard.h"
 #include "storage/PatternFile.h"
 
+namespace diveved::cli {
+
 namespace {
+using engine::AdvanceAlgorithm;
+using engine::AdvanceControl;
+using engine::AdvanceEnd;
+using engine::FarPopulation;
 
 constexpr char usage[] =
     "usage: diveved-cli run FILE --generations N [--algorithm step|hashlife] [--memory MB]\n"
     "                       [--out OUT]\n"
     "       diveved-cli info FILE\n"
     "       diveved-cli convert IN OUT\n"
+    "       diveved-cli image FILE OUT.png [--cell N] [--grid]\n"
+    "       diveved-cli gif FILE OUT.gif --generations N [--cell N]\n"
     "       diveved-cli --version\n"
     "FILE and IN may be canvas documents or RLE, plaintext or Macrocell patterns;\n"
     "OUT is written as RLE (.rle), plaintext (.cells), Macrocell (.mc) or else JSON.\n"
+    "Pictures: cells of N pixels (1-32, default 8), generations 1-10000.\n"
     "On the infinite canvas, run uses HashLife or the stepper, whichever promises to be\n"
     "faster, unless --algorithm names one; --memory sets HashLife's budget (default 1024).\n";
 
@@ -84,24 +94,24 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
 // The board a canvas document or a pattern file describes; a pattern without a name
 // takes the file's base name. The runner reads back whatever it wrote, so documents are
 // held to the limits of the application's own files.
-LifeResult<LifeEngine> readBoard(const QString& path) {
-    const auto bytes = readWholeFile(path, ownFileSizeLimit);
-    if (!bytes.ok()) return LifeResult<LifeEngine>::failure(bytes.error());
+storage::LifeResult<engine::LifeEngine> readBoard(const QString& path) {
+    const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
+    if (!bytes.ok()) return storage::LifeResult<engine::LifeEngine>::failure(bytes.error());
     const std::string_view text(bytes->constData(), size_t(bytes->size()));
-    if (patternFormat(text)) {
-        const auto pattern = readPattern(text);
-        if (!pattern.ok()) return LifeResult<LifeEngine>::failure(pattern.error());
-        return boardOfPattern(*pattern, QFileInfo(path).completeBaseName().toStdString());
+    if (storage::patternFormat(text)) {
+        const auto pattern = storage::readPattern(text);
+        if (!pattern.ok()) return storage::LifeResult<engine::LifeEngine>::failure(pattern.error());
+        return storage::boardOfPattern(*pattern, QFileInfo(path).completeBaseName().toStdString());
     }
-    LifeEngine engine;
-    if (const auto error = load(engine, text, DocumentSource::own))
-        return LifeResult<LifeEngine>::failure(*error);
-    return LifeResult<LifeEngine>::success(std::move(engine));
+    engine::LifeEngine engine;
+    if (const auto error = storage::load(engine, text, storage::DocumentSource::own))
+        return storage::LifeResult<engine::LifeEngine>::failure(*error);
+    return storage::LifeResult<engine::LifeEngine>::success(std::move(engine));
 }
 
 // Reads and loads a board into a fresh engine, reporting any failure on `err`.
-std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
-    auto board = readBoard(decodePath(file));
+std::optional<engine::LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
+    auto board = readBoard(storage::decodePath(file));
     if (!board.ok()) {
         err << file << ": " << board.error().description() << "\n";
         return std::nullopt;
@@ -110,19 +120,20 @@ std::optional<LifeEngine> loadDocument(const std::string& file, std::ostream& er
 }
 
 // Writes the board in the format the file name's extension asks for.
-int writeBoard(const LifeEngine& engine, const std::string& file, std::ostream& err) {
-    const FileFormat format = formatOfName(file);
-    auto written = format == FileFormat::json ? LifeResult<std::string>::success(document(engine))
-                                              : writePattern(patternOfBoard(engine), format);
-    auto error = written.ok()
-                     ? writeFileAtomically(decodePath(file), QByteArray::fromStdString(*written))
-                     : std::optional(written.error());
+int writeBoard(const engine::LifeEngine& engine, const std::string& file, std::ostream& err) {
+    const storage::FileFormat format = storage::formatOfName(file);
+    auto written = format == storage::FileFormat::json
+                       ? storage::LifeResult<std::string>::success(storage::document(engine))
+                       : storage::writePattern(storage::patternOfBoard(engine), format);
+    auto error = written.ok() ? storage::writeFileAtomically(storage::decodePath(file),
+                                                             QByteArray::fromStdString(*written))
+                              : std::optional(written.error());
     if (!error) return 0;
     err << file << ": " << error->description() << "\n";
     return exitFileError;
 }
 
-std::string boardMode(const LifeEngine& engine) {
+std::string boardMode(const engine::LifeEngine& engine) {
     if (!engine.borders) return "infinite";
     return "finite " + std::to_string(engine.cols) + "\u00D7" + std::to_string(engine.rows) +
            (engine.wrap ? ", wrapping" : ", not wrapping");
@@ -141,22 +152,22 @@ int info(const std::string& file, std::ostream& out, std::ostream& err) {
 // The run as one far step: the seed is remembered and the record gains one entry, as
 // the window's step of a large size does. Without --out only the population is needed,
 // which HashLife counts without building the cells.
-std::optional<FarPopulation> advanceFar(LifeEngine& engine, const RunOptions& options) {
+std::optional<FarPopulation> advanceFar(engine::LifeEngine& board, const RunOptions& options) {
     AdvanceControl control;
     control.algorithm = options.algorithm.value_or(AdvanceAlgorithm::automatic);
     if (options.memoryBudget) control.memoryBudget = *options.memoryBudget;
     if (!options.out) {
-        const FarPopulation far = advancedPopulation(engine, options.generations, control);
+        const FarPopulation far = engine::advancedPopulation(board, options.generations, control);
         if (far.end != AdvanceEnd::done) return std::nullopt;
         return far;
     }
-    if (engine.generation == 0) engine.rememberSeed();
-    engine.populationHistory.back() = engine.population();
-    if (advanceGenerations(engine, options.generations, control) != AdvanceEnd::done) {
+    if (board.generation == 0) board.rememberSeed();
+    board.populationHistory.back() = board.population();
+    if (engine::advanceGenerations(board, options.generations, control) != AdvanceEnd::done) {
         return std::nullopt;
     }
-    engine.appendPopulation();
-    return FarPopulation{AdvanceEnd::done, engine.generation, engine.population()};
+    board.appendPopulation();
+    return FarPopulation{AdvanceEnd::done, board.generation, board.population()};
 }
 
 int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
@@ -211,6 +222,12 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     if (!arguments.empty() && arguments[0] == "run") {
         if (const auto options = parseRun(arguments)) return run(*options, out, err);
     }
+    if (const auto options = parsePicture(arguments)) {
+        const auto engine = loadDocument(options->file, err);
+        return engine ? writePicture(*options, *engine, err) : exitFileError;
+    }
     err << usage;
     return exitUsage;
 }
+
+}  // namespace diveved::cli

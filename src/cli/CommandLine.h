@@ -3,6 +3,7 @@
 //                                          advances a canvas document and reports the result
 //   info FILE                              describes a canvas document
 //   convert IN OUT                         writes IN in the format of OUT's extension
+//   image FILE OUT.png, gif FILE OUT.gif    pictures (see PictureCommand.h)
 //   --version                              prints the version
 // FILE and IN are canvas documents or RLE, plaintext or Macrocell patterns, told apart
 // by their content; OUT is written as its extension (.rle, .cells, .mc) says, else JSON.
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace diveved::cli {
+
 // Exit statuses: 0 success, 2 a file that cannot be read or written or a refused
 // document, 3 an advance that does not fit its memory budget, 64 a command line that
 // does not fit the usage.
@@ -22,3 +25,5 @@ inline constexpr int exitUsage = 64;
 
 // `arguments` excludes the program name.
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace diveved::cli

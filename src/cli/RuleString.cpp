@@ -2,10 +2,14 @@
 
 #include "storage/LifeRule.h"
 
-std::string ruleString(const LifeEngine& engine) {
-    LifeRule rule;
+namespace diveved::cli {
+
+std::string ruleString(const engine::LifeEngine& engine) {
+    storage::LifeRule rule;
     rule.survivalMin = engine.survivalMin;
     rule.survivalMax = engine.survivalMax;
     rule.birthCount = engine.birthCount;
-    return ruleText(rule);
+    return storage::ruleText(rule);
 }
+
+}  // namespace diveved::cli

@@ -3,5 +3,6 @@
 #include "cli/CommandLine.h"
 
 int main(int argc, char** argv) {
-    return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return diveved::cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                        std::cerr);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace diveved::engine {
+
 namespace {
 int64_t wordsFor(int64_t cols) {
     return (cols + 63) / 64;
@@ -63,3 +65,5 @@ bool operator==(const BitGrid& a, const BitGrid& b) {
     if (a.words_ == b.words_) return true;
     return a.words() == b.words();
 }
+
+}  // namespace diveved::engine

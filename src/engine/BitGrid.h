@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace diveved::engine {
+
 class BitGrid {
 public:
     BitGrid() = default;
@@ -66,3 +68,5 @@ private:
     int64_t count_ = 0;  // number of set bits, kept current by every command
     std::shared_ptr<std::vector<uint64_t>> words_;
 };
+
+}  // namespace diveved::engine

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace diveved::engine {
+
 struct Cell {
     int64_t x = 0;
     int64_t y = 0;
@@ -27,9 +29,11 @@ struct CellRegion {
     friend bool operator==(const CellRegion&, const CellRegion&) = default;
 };
 
+}  // namespace diveved::engine
+
 template <>
-struct std::hash<Cell> {
-    size_t operator()(const Cell& c) const noexcept {
+struct std::hash<diveved::engine::Cell> {
+    size_t operator()(const diveved::engine::Cell& c) const noexcept {
         uint64_t h = static_cast<uint64_t>(c.x) * 0x9E3779B97F4A7C15ull;
         h ^= static_cast<uint64_t>(c.y) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
         return static_cast<size_t>(h);

@@ -2,8 +2,12 @@
 // makes of each of them.
 #pragma once
 
+namespace diveved::engine {
+
 enum class CellEdit {
     dead,
     alive,
     invert,
 };
+
+}  // namespace diveved::engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace diveved::engine {
+
 namespace {
 const TileChunks& noTiles() {
     static const TileChunks empty;
@@ -110,3 +112,5 @@ bool operator==(const CellSet& a, const CellSet& b) {
     }
     return true;
 }
+
+}  // namespace diveved::engine

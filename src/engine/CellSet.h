@@ -11,6 +11,8 @@
 #include "engine/Cell.h"
 #include "engine/TileChunks.h"
 
+namespace diveved::engine {
+
 class CellSet {
 public:
     CellSet() = default;
@@ -54,3 +56,5 @@ private:
     int64_t count_ = 0;
     std::shared_ptr<TileChunks> tiles_;  // never holds an all-zero tile
 };
+
+}  // namespace diveved::engine

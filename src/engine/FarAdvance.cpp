@@ -4,8 +4,10 @@
 
 #include "engine/InfiniteAdvance.h"
 
+namespace diveved::engine {
+
 AdvanceEnd advanceGenerations(LifeEngine& board, int64_t generations, AdvanceControl& control) {
-    if (!board.borders) return diveved::engine::advanceInfinite(board, generations, control);
+    if (!board.borders) return advanceInfinite(board, generations, control);
     const int64_t target =
         board.generation +
         std::clamp<int64_t>(generations, 0, LifeEngine::generationLimit - board.generation);
@@ -24,3 +26,5 @@ AdvanceEnd advanceGenerations(LifeEngine& board, int64_t generations, AdvanceCon
     }
     return AdvanceEnd::done;
 }
+
+}  // namespace diveved::engine

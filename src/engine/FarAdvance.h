@@ -10,6 +10,8 @@
 
 #include "engine/LifeEngine.h"
 
+namespace diveved::engine {
+
 // How the infinite canvas advances: the stepper, HashLife, or whichever promises to be
 // faster (finite boards always step).
 enum class AdvanceAlgorithm { automatic, step, hashLife };
@@ -40,3 +42,5 @@ struct FarPopulation {
 };
 [[nodiscard]] FarPopulation advancedPopulation(const LifeEngine& board, int64_t generations,
                                                AdvanceControl& control);
+
+}  // namespace diveved::engine

@@ -10,6 +10,8 @@
 
 #include "engine/TileKey.h"
 
+namespace diveved::engine {
+
 template <class Value>
 class FlatTileIndex {
 public:
@@ -98,3 +100,5 @@ private:
     size_t mask_;
     size_t size_ = 0;
 };
+
+}  // namespace diveved::engine

@@ -9,6 +9,8 @@
 #include "engine/LifeEngine.h"
 #include "engine/StepKernel.h"
 
+namespace diveved::engine {
+
 using namespace step_kernel;
 
 namespace {
@@ -112,3 +114,5 @@ void LifeEngine::stepFinite() {
     // A board that did not change keeps its storage, which its history entries share.
     if (!equilibrium) cells = BitGrid(cols, rows, std::move(next), population);
 }
+
+}  // namespace diveved::engine

@@ -5,6 +5,8 @@
 
 #include "engine/TargetClones.h"
 
+namespace diveved::engine {
+
 VECTOR_CLONES
 void addGridToTiles(const BitGrid& grid, TileMap& tiles) {
     if (grid.empty()) return;
@@ -56,3 +58,5 @@ BitGrid takeGridFromTiles(int64_t cols, int64_t rows, TileMap& tiles) {
     }
     return BitGrid(cols, rows, std::move(words), population);
 }
+
+}  // namespace diveved::engine

@@ -6,6 +6,8 @@
 #include "engine/BitGrid.h"
 #include "engine/CellSet.h"
 
+namespace diveved::engine {
+
 // ORs every live grid cell into the tiles.
 void addGridToTiles(const BitGrid& grid, TileMap& tiles);
 
@@ -15,3 +17,5 @@ CellSet unionWithGrid(const BitGrid& grid, const CellSet& others);
 // Moves the cells of the tiles that lie inside a cols × rows grid into a new grid,
 // leaving only the cells beyond it in the tiles.
 BitGrid takeGridFromTiles(int64_t cols, int64_t rows, TileMap& tiles);
+
+}  // namespace diveved::engine

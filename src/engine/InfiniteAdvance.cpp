@@ -139,15 +139,14 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
     return end;
 }
 
-}  // namespace diveved::engine
-
 FarPopulation advancedPopulation(const LifeEngine& board, int64_t generations,
                                  AdvanceControl& control) {
     LifeEngine copy = board;
-    std::unique_ptr<diveved::engine::HashLife> finished;
-    const AdvanceEnd end =
-        copy.borders ? advanceGenerations(copy, generations, control)
-                     : diveved::engine::advanceInfinite(copy, generations, control, finished);
+    std::unique_ptr<HashLife> finished;
+    const AdvanceEnd end = copy.borders ? advanceGenerations(copy, generations, control)
+                                        : advanceInfinite(copy, generations, control, finished);
     if (end != AdvanceEnd::done) return {end, board.generation, board.population()};
     return {end, copy.generation, finished ? finished->population() : copy.population()};
 }
+
+}  // namespace diveved::engine

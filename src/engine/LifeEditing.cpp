@@ -7,6 +7,8 @@
 #include "engine/LifeEngine.h"
 #include "engine/PatternRows.h"
 
+namespace diveved::engine {
+
 namespace {
 // Uniform doubles in [0, 1) from a generator seeded by the system once per process.
 double uniformDraw() {
@@ -204,3 +206,5 @@ void LifeEngine::randomizeRegion(double density, int64_t x, int64_t y, int64_t w
     resetPopulation();
     rememberSeed();
 }
+
+}  // namespace diveved::engine

@@ -4,6 +4,8 @@
 
 #include "engine/GridTiles.h"
 
+namespace diveved::engine {
+
 bool LifeEngine::alive(int64_t x, int64_t y) const {
     if (inGrid(x, y)) return cells.get(x, y);
     return !borders && outside.contains({x, y});
@@ -55,3 +57,5 @@ void LifeEngine::clampCursor() {
     cursorX = std::max(std::min(cursorX, cols - 1), int64_t{0});
     cursorY = std::max(std::min(cursorY, rows - 1), int64_t{0});
 }
+
+}  // namespace diveved::engine

@@ -22,6 +22,8 @@
 #include "engine/LifeSnapshot.h"
 #include "engine/StepMemory.h"
 
+namespace diveved::engine {
+
 struct LifeEngine {
     static constexpr int64_t populationLimit = 2048;
     static constexpr size_t historyLimit = 96;
@@ -110,3 +112,5 @@ private:
     void stepFinite();
     void stepInfinite();
 };
+
+}  // namespace diveved::engine

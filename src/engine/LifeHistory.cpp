@@ -2,6 +2,8 @@
 #include "engine/GridTiles.h"
 #include "engine/LifeEngine.h"
 
+namespace diveved::engine {
+
 std::vector<int64_t> LifeEngine::populationSeries() const {
     if (populationHistory.empty()) return {population()};
     std::vector<int64_t> series = populationHistory;
@@ -113,3 +115,5 @@ CellSet LifeEngine::initialLive() const {
     if (generation == 0 || !seed) return live();
     return unionWithGrid(seed->cells, seed->outside);
 }
+
+}  // namespace diveved::engine

@@ -1,5 +1,7 @@
 #include "engine/LifePattern.h"
 
+namespace diveved::engine {
+
 namespace {
 LifePattern builtIn(std::string name, std::vector<std::string> rows) {
     return {std::move(name), "Built-in", "Choose a pattern to place on the canvas.",
@@ -36,3 +38,5 @@ const std::vector<LifePattern>& patterns() {
     };
     return catalogue;
 }
+
+}  // namespace diveved::engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace diveved::engine {
+
 struct LifePattern {
     std::string name;
     std::string category;
@@ -16,3 +18,5 @@ struct LifePattern {
 
 // The sixteen built-in patterns, in the order the pattern list shows them.
 const std::vector<LifePattern>& patterns();
+
+}  // namespace diveved::engine

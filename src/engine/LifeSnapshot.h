@@ -11,6 +11,8 @@
 #include "engine/BitGrid.h"
 #include "engine/CellSet.h"
 
+namespace diveved::engine {
+
 struct LifeSnapshot {
     BitGrid cells;
     int64_t generation = 0;
@@ -37,3 +39,5 @@ struct LifeSnapshot {
 
     friend bool operator==(const LifeSnapshot&, const LifeSnapshot&) = default;
 };
+
+}  // namespace diveved::engine

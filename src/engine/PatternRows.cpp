@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace diveved::engine {
+
 namespace {
 // Decodes the UTF-8 sequence at `at`; returns 0 bytes for an invalid sequence.
 size_t decode(std::string_view s, size_t at, char32_t& out) {
@@ -61,3 +63,5 @@ int64_t patternWidth(const std::vector<std::string>& rows) {
     for (const auto& row : rows) width = std::max(width, characterCount(row));
     return width;
 }
+
+}  // namespace diveved::engine

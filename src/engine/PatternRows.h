@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace diveved::engine {
+
 // Calls f(position, isLive) for every character of the row.
 template <class F>
 void forEachCharacter(std::string_view row, F&& f);
@@ -29,3 +31,5 @@ void forEachCharacter(std::string_view row, F&& f) {
         at += length;
     }
 }
+
+}  // namespace diveved::engine

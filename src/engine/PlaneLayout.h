@@ -10,6 +10,8 @@
 
 #include "engine/TileBlocks.h"
 
+namespace diveved::engine {
+
 struct PlaneLayout {
     std::vector<TileKey> keys;
     // For each tile, the positions of the tiles around it row by row, itself in the
@@ -24,3 +26,5 @@ struct PlaneLayout {
         for (uint32_t p = 0; p < dead; ++p) blocks.around(keys[p], around[p]);
     }
 };
+
+}  // namespace diveved::engine

@@ -3,6 +3,8 @@
 #include "engine/TargetClones.h"
 #include "engine/TileKernel.h"
 
+namespace diveved::engine {
+
 using namespace step_kernel;
 
 namespace {
@@ -88,3 +90,5 @@ const TileKernel& tileKernel() {
         vectorTileKernel() ? *vectorTileKernel() : portableTileKernel;
     return fastest;
 }
+
+}  // namespace diveved::engine

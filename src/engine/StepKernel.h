@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace diveved::engine {
+
 namespace step_kernel {
 constexpr uint64_t allOnes = ~uint64_t{0};
 
@@ -111,3 +113,5 @@ Word nextStandardWord(Word nw, Word n, Word ne, Word w, Word self, Word e, Word 
 }
 
 }  // namespace step_kernel
+
+}  // namespace diveved::engine

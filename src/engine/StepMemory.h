@@ -19,6 +19,8 @@
 #include "engine/FlatTileIndex.h"
 #include "engine/PlaneLayout.h"
 
+namespace diveved::engine {
+
 struct StepMemo {
     // The board after the remembered step (generation t) and before it (t - 1).
     BitGrid grid;
@@ -57,3 +59,5 @@ struct StepMemory {
 
     friend bool operator==(const StepMemory&, const StepMemory&) { return true; }
 };
+
+}  // namespace diveved::engine

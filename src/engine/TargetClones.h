@@ -6,9 +6,13 @@
 // functions are built once, for plain x86-64.
 #pragma once
 
+namespace diveved::engine {
+
 #if defined(__clang__)
 #define VECTOR_CLONES
 #else
 #define VECTOR_CLONES \
     __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"), flatten))
 #endif
+
+}  // namespace diveved::engine

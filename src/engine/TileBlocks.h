@@ -8,6 +8,8 @@
 
 #include "engine/FlatTileIndex.h"
 
+namespace diveved::engine {
+
 class TileBlocks {
 public:
     // `absent` stands for every key without a tile, on the plane or beyond it (no tile
@@ -78,3 +80,5 @@ private:
     std::vector<Block> blocks_;
     Block absentBlock_;
 };
+
+}  // namespace diveved::engine

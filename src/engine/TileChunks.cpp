@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace diveved::engine {
+
 namespace {
 // About this many tiles to a chunk: a changed tile costs a copy of its chunk, a copy of
 // the whole set a pointer per chunk.
@@ -87,3 +89,5 @@ void TileChunks::erase(const TileKey& key) {
     chunk->erase(chunk->find(key));
     --size_;
 }
+
+}  // namespace diveved::engine

@@ -11,6 +11,8 @@
 
 #include "engine/TileMap.h"
 
+namespace diveved::engine {
+
 class TileChunks {
 public:
     TileChunks() = default;
@@ -104,3 +106,5 @@ private:
     std::vector<std::shared_ptr<TileMap>> chunks_;  // a power of two of them, or none
     size_t size_ = 0;
 };
+
+}  // namespace diveved::engine

@@ -12,6 +12,8 @@
 #include "engine/StepKernel.h"
 #include "engine/TileKey.h"
 
+namespace diveved::engine {
+
 // Where a tile's live cells are, by row (bit r for row r): the rows with any live cell,
 // and those whose west or east edge cell is alive.
 struct TileOutline {
@@ -47,3 +49,5 @@ const TileKernel* vectorTileKernel();
 
 // The fastest kernel this processor runs.
 const TileKernel& tileKernel();
+
+}  // namespace diveved::engine

@@ -9,6 +9,8 @@
 
 #include "engine/Cell.h"
 
+namespace diveved::engine {
+
 struct TileKey {
     int64_t tx = 0;
     int64_t ty = 0;
@@ -30,3 +32,5 @@ inline bool inPlane(const TileKey& key, int dx, int dy) {
     return !((dx < 0 && key.tx == lowestTile) || (dx > 0 && key.tx == highestTile) ||
              (dy < 0 && key.ty == lowestTile) || (dy > 0 && key.ty == highestTile));
 }
+
+}  // namespace diveved::engine

@@ -9,6 +9,8 @@
 
 #include "engine/FlatTileIndex.h"
 
+namespace diveved::engine {
+
 class TileMap {
 public:
     // A key and its tile. Its constructor leaves the tile unset, so that a tile about to
@@ -82,3 +84,5 @@ private:
     std::vector<Entry> entries_;
     FlatTileIndex<uint32_t> positions_;
 };
+
+}  // namespace diveved::engine

@@ -20,6 +20,8 @@
 #include "engine/TargetClones.h"
 #include "engine/TileKernel.h"
 
+namespace diveved::engine {
+
 using namespace step_kernel;
 
 namespace {
@@ -364,3 +366,5 @@ void LifeEngine::stepInfinite() {
     newMemo->still = equilibrium;
     stepMemory.memo = std::move(newMemo);
 }
+
+}  // namespace diveved::engine

@@ -7,6 +7,14 @@
 // the portable kernel.
 #include "engine/TileKernel.h"
 
+#if !defined(__clang__)
+#include <immintrin.h>
+
+#include <bit>
+#endif
+
+namespace diveved::engine {
+
 #if defined(__clang__)
 
 const TileKernel* vectorTileKernel() {
@@ -14,10 +22,6 @@ const TileKernel* vectorTileKernel() {
 }
 
 #else
-
-#include <immintrin.h>
-
-#include <bit>
 
 using namespace step_kernel;
 
@@ -142,3 +146,5 @@ const TileKernel* vectorTileKernel() {
 }
 
 #endif
+
+}  // namespace diveved::engine

@@ -13,6 +13,8 @@
 #include "storage/FileDescriptor.h"
 #include "storage/FilePath.h"
 
+namespace diveved::storage {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,23 +46,6 @@ mode_t modeFor(const std::string& target) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// Keeps writing after a short write, so that the call that fails is the one that
-// reports why (a full disk gives ENOSPC there, not a silent short count).
-bool writeAll(int fd, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return false;
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
 }
 
 std::string randomSuffix() {
@@ -129,6 +114,17 @@ bool isTemporaryOf(const std::string& file, const std::string& candidate) {
 }  // namespace
 
 std::optional<LifeError> replaceFile(const QString& path, const QByteArray& bytes, Sync sync) {
+    return replaceFileWith(
+        path,
+        [&bytes](int fd) -> std::optional<LifeError> {
+            if (writeAll(fd, bytes.constData(), bytes.size())) return std::nullopt;
+            return LifeError::system(errno);
+        },
+        sync);
+}
+
+std::optional<LifeError> replaceFileWith(const QString& path, const ContentWriter& write,
+                                         Sync sync) {
     const std::string given = encodePath(path).toStdString();
     struct stat existing;
     if (::stat(given.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
@@ -143,13 +139,33 @@ std::optional<LifeError> replaceFile(const QString& path, const QByteArray& byte
     auto temporary = openTemporary(target, modeFor(target));
     if (!temporary) return LifeError::system(errno);
     const int fd = temporary->fd.get();
-    const bool ready = writeAll(fd, bytes.constData(), bytes.size()) &&
-                       (sync == Sync::readersOnly || ::fsync(fd) == 0) && temporary->link(target) &&
+    if (std::optional<LifeError> failure = write(fd)) {
+        temporary->remove();
+        return failure;
+    }
+    const bool ready = (sync == Sync::readersOnly || ::fsync(fd) == 0) && temporary->link(target) &&
                        ::rename(temporary->name.c_str(), target.c_str()) == 0;
     if (ready) return std::nullopt;
     const int error = errno;
     temporary->remove();
     return LifeError::system(error);
+}
+
+// Keeps writing after a short write, so that the call that fails is the one that
+// reports why (a full disk gives ENOSPC there, not a silent short count).
+bool writeAll(int fd, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
 }
 
 void removeWriteLeftovers(const QString& path) {
@@ -165,3 +181,5 @@ void removeWriteLeftovers(const QString& path) {
         }
     }
 }
+
+}  // namespace diveved::storage

@@ -7,9 +7,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "storage/LifeError.h"
+
+namespace diveved::storage {
 
 enum class Sync {
     toDisk,       // on the disk when the call returns
@@ -24,7 +27,22 @@ enum class Sync {
 [[nodiscard]] std::optional<LifeError> replaceFile(const QString& path, const QByteArray& bytes,
                                                    Sync sync);
 
+// Writes the new content of `path` through `write`, which gets the open temporary
+// file's descriptor: for content made while it is written (an animation of many
+// frames), which would not fit in memory whole. When `write` returns an error (or a
+// cancellation the caller describes as one), `path` is unchanged and nothing remains.
+// Otherwise as replaceFile().
+using ContentWriter = std::function<std::optional<LifeError>(int fd)>;
+[[nodiscard]] std::optional<LifeError> replaceFileWith(const QString& path,
+                                                       const ContentWriter& write, Sync sync);
+
+// Writes all of `size` bytes to `fd`, retrying short writes; false with errno set on a
+// failure.
+[[nodiscard]] bool writeAll(int fd, const char* data, qsizetype size);
+
 // Removes the temporary files (`path` + "." + six letters or digits) that a writer of
 // `path` killed at the wrong moment may have left: earlier versions wrote under such a
 // name, and a kill between linking and renaming still can.
 void removeWriteLeftovers(const QString& path);
+
+}  // namespace diveved::storage

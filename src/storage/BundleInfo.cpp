@@ -9,6 +9,8 @@
 #include "storage/JsonReader.h"
 #include "storage/StorageFolders.h"
 
+namespace diveved::storage {
+
 namespace {
 
 std::optional<QString> stringEntry(simdjson::dom::object& object, std::string_view key) {
@@ -37,3 +39,5 @@ BundleInfo BundleInfo::installed() {
     }
     return {};
 }
+
+}  // namespace diveved::storage

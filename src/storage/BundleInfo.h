@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace diveved::storage {
+
 struct BundleInfo {
     std::optional<QString> sessionDirectory;  // "LifeQASessionDirectory"
     std::optional<QString> dataDirectory;     // "LifeQADataDirectory"
@@ -21,3 +23,5 @@ struct BundleInfo {
 
     friend bool operator==(const BundleInfo&, const BundleInfo&) = default;
 };
+
+}  // namespace diveved::storage

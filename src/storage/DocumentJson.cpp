@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+namespace diveved::storage {
+
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -126,3 +128,5 @@ LifeResult<simdjson::dom::element> parseDocumentJson(simdjson::dom::parser& pars
     // The strict parse again, for its own error.
     return parseJson(parser, bytes);
 }
+
+}  // namespace diveved::storage

@@ -9,6 +9,10 @@
 
 #include "storage/JsonReader.h"
 
+namespace diveved::storage {
+
 // The element lives as long as `parser` is neither destroyed nor reused.
 LifeResult<simdjson::dom::element> parseDocumentJson(simdjson::dom::parser& parser,
                                                      std::string_view bytes);
+
+}  // namespace diveved::storage

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace diveved::storage {
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
@@ -26,3 +28,5 @@ public:
 private:
     int fd_;
 };
+
+}  // namespace diveved::storage

@@ -10,6 +10,8 @@
 #include "storage/FileDescriptor.h"
 #include "storage/FilePath.h"
 
+namespace diveved::storage {
+
 namespace {
 
 // The size cap has no system text of its own, and an empty one would leave the user
@@ -57,3 +59,5 @@ LifeResult<QByteArray> readWholeFile(const QString& path, qint64 limit) {
 std::optional<LifeError> writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return replaceFile(path, bytes, Sync::toDisk);
 }
+
+}  // namespace diveved::storage

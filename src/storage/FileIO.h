@@ -9,6 +9,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 // The largest document file the application reads from elsewhere: 16,000,000 bytes.
 inline constexpr qint64 documentSizeLimit = 16'000'000;
 
@@ -27,3 +29,5 @@ LifeResult<QByteArray> readWholeFile(const QString& path, qint64 limit = documen
 // see replaceFile() for what is refused and what a failure leaves.
 [[nodiscard]] std::optional<LifeError> writeFileAtomically(const QString& path,
                                                            const QByteArray& bytes);
+
+}  // namespace diveved::storage

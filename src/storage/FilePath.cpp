@@ -1,5 +1,7 @@
 #include "storage/FilePath.h"
 
+namespace diveved::storage {
+
 namespace {
 
 constexpr char16_t escapeBase = 0xDC00;
@@ -78,3 +80,5 @@ QByteArray encodePath(QStringView path) {
     flushPlain(path.size());
     return bytes;
 }
+
+}  // namespace diveved::storage

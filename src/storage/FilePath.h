@@ -9,9 +9,13 @@
 #include <QString>
 #include <QStringView>
 
+namespace diveved::storage {
+
 // Valid UTF-8 is decoded as usual; every byte that is not part of a valid sequence
 // becomes the lone surrogate U+DC00 + byte, which valid UTF-8 never yields.
 QString decodePath(QByteArrayView bytes);
 
 // The reverse of decodePath: such surrogates become their bytes again, the rest UTF-8.
 QByteArray encodePath(QStringView path);
+
+}  // namespace diveved::storage

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace diveved::storage {
+
 namespace {
 
 std::string describe(simdjson::dom::element value) {
@@ -68,3 +70,5 @@ std::string quoted(std::string_view key) {
     text.append(key).append("\"");
     return text;
 }
+
+}  // namespace diveved::storage

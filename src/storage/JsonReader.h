@@ -11,6 +11,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 // simdjson's parse, safe for empty input (which simdjson would copy from a null
 // pointer): every reader parses through this.
 simdjson::simdjson_result<simdjson::dom::element> parseBytes(simdjson::dom::parser& parser,
@@ -31,3 +33,5 @@ LifeError typeMismatch(std::string_view expected, std::string_view what,
 
 // A key as it appears in descriptions: in double quotes.
 std::string quoted(std::string_view key);
+
+}  // namespace diveved::storage

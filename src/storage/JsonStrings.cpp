@@ -4,6 +4,8 @@
 
 #include "storage/JsonReader.h"
 
+namespace diveved::storage {
+
 namespace {
 
 // The top-level array of `json`; it lives as long as `parser` is neither destroyed nor
@@ -58,3 +60,5 @@ LifeResult<std::vector<std::vector<std::string>>> stringRecords(
     }
     return Result::success(std::move(records));
 }
+
+}  // namespace diveved::storage

@@ -9,6 +9,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 // The strings of a JSON array of strings; anything else is refused.
 [[nodiscard]] LifeResult<std::vector<std::string>> stringArray(std::string_view json);
 
@@ -17,3 +19,5 @@
 // ignored.
 [[nodiscard]] LifeResult<std::vector<std::vector<std::string>>> stringRecords(
     std::string_view json, std::initializer_list<std::string_view> keys);
+
+}  // namespace diveved::storage

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace diveved::storage {
+
 namespace {
 
 // Length of the well-formed UTF-8 sequence starting at `at`, or 0 when there is none
@@ -155,3 +157,5 @@ void JsonWriter::bits(const uint64_t* words, int64_t count) {
     }
     needsComma_ = true;
 }
+
+}  // namespace diveved::storage

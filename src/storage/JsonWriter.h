@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace diveved::storage {
+
 class JsonWriter {
 public:
     explicit JsonWriter(size_t expectedSize = 0) { out_.reserve(expectedSize); }
@@ -65,3 +67,5 @@ private:
     std::string out_;
     bool needsComma_ = false;  // a value was just completed at the current level
 };
+
+}  // namespace diveved::storage

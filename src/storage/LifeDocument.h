@@ -11,13 +11,15 @@
 #include "engine/LifeEngine.h"
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 enum class KeyOrder {
     writer,  // the order saved canvases, the autosave and exports use
     sorted,  // keys sorted by name, nested objects too: the fingerprint form
 };
 
 // The engine's current board as compact UTF-8 JSON.
-std::string document(const LifeEngine& engine, KeyOrder order = KeyOrder::writer);
+std::string document(const engine::LifeEngine& engine, KeyOrder order = KeyOrder::writer);
 
 // Who wrote a document, which decides the limits it is held to.
 enum class DocumentSource {
@@ -36,9 +38,11 @@ enum class DocumentSource {
 // (not JSON, not an object, a missing "rows", "cols" or "grid", a value of the wrong
 // kind, a fraction or a value beyond 64 bits where an integer is due). Of duplicate
 // keys the last one counts; an optional key holding null counts as absent.
-[[nodiscard]] std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes,
+[[nodiscard]] std::optional<LifeError> load(engine::LifeEngine& engine, std::string_view bytes,
                                             DocumentSource source = DocumentSource::imported);
 
 // Whether two documents describe the same content, ignoring the population record
 // when the saved one has none.
 bool lifeDocumentsMatch(std::string_view current, std::string_view saved);
+
+}  // namespace diveved::storage

@@ -5,6 +5,8 @@
 #include "storage/JsonReader.h"
 #include "storage/LifeDocument.h"
 
+namespace diveved::storage {
+
 namespace {
 
 using simdjson::dom::element;
@@ -103,3 +105,5 @@ bool lifeDocumentsMatch(std::string_view current, std::string_view saved) {
     }
     return membersEqual(currentMembers, savedMembers);
 }
+
+}  // namespace diveved::storage

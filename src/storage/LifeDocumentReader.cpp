@@ -13,6 +13,8 @@
 #include "storage/DocumentJson.h"
 #include "storage/LifeDocument.h"
 
+namespace diveved::storage {
+
 namespace {
 
 using simdjson::dom::array;
@@ -54,7 +56,7 @@ public:
     CellCollector& operator=(CellCollector&&) = default;
 
     void add(int64_t x, int64_t y) {
-        const TileKey key = tileOf({x, y});
+        const engine::TileKey key = engine::tileOf({x, y});
         if (!last_ || !(key == lastKey_)) {
             last_ = &tiles_[key];
             lastKey_ = key;
@@ -67,18 +69,18 @@ public:
 
     // The cells inside the engine's grid, and those beyond it: kept on the infinite
     // canvas, dropped on a finite board, which has no cells there.
-    std::pair<BitGrid, CellSet> place(const BoardShape& shape) const {
-        TileMap tiles = tiles_;
-        BitGrid grid = takeGridFromTiles(shape.width, shape.height, tiles);
-        if (shape.borders) return {std::move(grid), CellSet()};
+    std::pair<engine::BitGrid, engine::CellSet> place(const BoardShape& shape) const {
+        engine::TileMap tiles = tiles_;
+        engine::BitGrid grid = engine::takeGridFromTiles(shape.width, shape.height, tiles);
+        if (shape.borders) return {std::move(grid), engine::CellSet()};
         const int64_t beyond = count_ - grid.count();
-        return {std::move(grid), CellSet(tiles, beyond)};
+        return {std::move(grid), engine::CellSet(tiles, beyond)};
     }
 
 private:
-    TileMap tiles_;
-    Tile* last_ = nullptr;  // only adding another tile moves it, and that replaces it
-    TileKey lastKey_;
+    engine::TileMap tiles_;
+    engine::Tile* last_ = nullptr;  // only adding another tile moves it, and that replaces it
+    engine::TileKey lastKey_;
     int64_t count_ = 0;  // distinct cells added
 };
 
@@ -319,7 +321,8 @@ LifeResult<BoardShape> validate(const DecodedDocument& d, DocumentSource source)
     const bool cellsFit = sideInRange(d.rows) && sideInRange(d.cols) &&
                           d.grid.hasShape(d.rows, d.cols) &&
                           (!d.generationZeroGrid || d.generationZeroGrid->hasShape(d.rows, d.cols));
-    const bool countersFit = d.generation >= 0 && d.generation <= LifeEngine::generationLimit &&
+    const bool countersFit = d.generation >= 0 &&
+                             d.generation <= engine::LifeEngine::generationLimit &&
                              d.speed >= speedMinimum && d.speed <= speedLimit;  // false for NaN too
     if (!cellsFit || !countersFit)
         return Result::failure(LifeError::life(LifeCode::boardData, dimensionsDescription));
@@ -348,8 +351,8 @@ LifeResult<BoardShape> validate(const DecodedDocument& d, DocumentSource source)
 
 // The last populationLimit entries, or nothing when any of them is implausible.
 std::vector<int64_t> keptPopulation(const std::vector<int64_t>& record) {
-    const auto kept =
-        static_cast<ptrdiff_t>(std::min<size_t>(record.size(), LifeEngine::populationLimit));
+    const auto kept = static_cast<ptrdiff_t>(
+        std::min<size_t>(record.size(), engine::LifeEngine::populationLimit));
     std::vector<int64_t> tail(record.end() - kept, record.end());
     for (int64_t entry : tail) {
         if (entry < 0 || entry >= populationEntryLimit) return {};
@@ -357,8 +360,8 @@ std::vector<int64_t> keptPopulation(const std::vector<int64_t>& record) {
     return tail;
 }
 
-LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
-    LifeEngine engine;
+engine::LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
+    engine::LifeEngine engine;
     engine.cols = shape.width;
     engine.rows = shape.height;
     engine.borders = shape.borders;
@@ -378,12 +381,13 @@ LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
                                    : d.generationZeroGrid ? d.generationZeroGrid->cells
                                                           : d.grid.cells;
     auto [seedCells, seedOutside] = initial.place(shape);
-    engine.seed = LifeSnapshot::seed(std::move(seedCells), std::move(seedOutside), engine.name);
+    engine.seed =
+        engine::LifeSnapshot::seed(std::move(seedCells), std::move(seedOutside), engine.name);
 
     engine.populationHistory = keptPopulation(d.populationHistory);
     engine.populationHistory = engine.populationSeries();
 
-    engine.selected = BitGrid(shape.width, shape.height);
+    engine.selected = engine::BitGrid(shape.width, shape.height);
     engine.cursorX = shape.width / 2;
     engine.cursorY = shape.height / 2;
     return engine;
@@ -391,7 +395,8 @@ LifeEngine build(const DecodedDocument& d, const BoardShape& shape) {
 
 }  // namespace
 
-std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes, DocumentSource source) {
+std::optional<LifeError> load(engine::LifeEngine& engine, std::string_view bytes,
+                              DocumentSource source) {
     simdjson::dom::parser parser;
     const auto root = parseDocumentJson(parser, bytes);
     if (!root.ok()) return root.error();
@@ -402,3 +407,5 @@ std::optional<LifeError> load(LifeEngine& engine, std::string_view bytes, Docume
     engine = build(*decoded, *shape);
     return std::nullopt;
 }
+
+}  // namespace diveved::storage

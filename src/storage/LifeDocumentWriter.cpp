@@ -9,6 +9,8 @@
 #include "storage/JsonWriter.h"
 #include "storage/LifeDocument.h"
 
+namespace diveved::storage {
+
 namespace {
 
 constexpr int64_t formatVersion = 3;
@@ -42,11 +44,11 @@ struct Bounds {
         maxY = std::max(maxY, y);
     }
     // The cells are sorted by row, so the first and last hold the least and greatest y.
-    void include(const std::vector<Cell>& sorted) {
+    void include(const std::vector<engine::Cell>& sorted) {
         if (sorted.empty()) return;
         include(sorted.front().x, sorted.front().y);
         include(sorted.back().x, sorted.back().y);
-        for (const Cell& cell : sorted) {
+        for (const engine::Cell& cell : sorted) {
             minX = std::min(minX, cell.x);
             maxX = std::max(maxX, cell.x);
         }
@@ -60,7 +62,7 @@ int64_t windowSide(uint64_t span) {
                                : std::max<int64_t>(static_cast<int64_t>(span) + 1, windowMinimum);
 }
 
-Window windowOf(const LifeEngine& engine, const Bounds& live, const Bounds& initial) {
+Window windowOf(const engine::LifeEngine& engine, const Bounds& live, const Bounds& initial) {
     if (engine.borders) {
         return {0, 0, std::min(engine.cols, windowLimit), std::min(engine.rows, windowLimit),
                 engine.cols <= int64_t{portableLimit} && engine.rows <= int64_t{portableLimit}};
@@ -77,20 +79,20 @@ Window windowOf(const LifeEngine& engine, const Bounds& live, const Bounds& init
             spanX < portableLimit && spanY < portableLimit};
 }
 
-uint64_t tileRow(const TileChunks& tiles, int64_t tx, int64_t y) {
-    const Tile* tile = tiles.tileAt({tx, y >> 6});
+uint64_t tileRow(const engine::TileChunks& tiles, int64_t tx, int64_t y) {
+    const engine::Tile* tile = tiles.tileAt({tx, y >> 6});
     return tile ? (*tile)[y & 63] : 0;
 }
 
 // The 64 cells of row y starting at column x, bit i being the cell x + i.
-uint64_t bitsAt(const TileChunks& tiles, int64_t x, int64_t y) {
+uint64_t bitsAt(const engine::TileChunks& tiles, int64_t x, int64_t y) {
     const int64_t tx = x >> 6;
     const int shift = static_cast<int>(x & 63);
     const uint64_t low = tileRow(tiles, tx, y) >> shift;
     return shift == 0 ? low : low | tileRow(tiles, tx + 1, y) << (64 - shift);
 }
 
-void writeWindowGrid(JsonWriter& out, const CellSet& cells, const Window& window) {
+void writeWindowGrid(JsonWriter& out, const engine::CellSet& cells, const Window& window) {
     std::vector<uint64_t> words(static_cast<size_t>((window.cols + 63) / 64));
     out.beginArray();
     for (int64_t r = 0; r < window.rows; ++r) {
@@ -109,15 +111,15 @@ void writeWindowGrid(JsonWriter& out, const CellSet& cells, const Window& window
     out.endArray();
 }
 
-void writeCellList(JsonWriter& out, const std::vector<Cell>& cells) {
+void writeCellList(JsonWriter& out, const std::vector<engine::Cell>& cells) {
     out.beginArray();
-    for (const Cell& cell : cells) out.pair(cell.x, cell.y);
+    for (const engine::Cell& cell : cells) out.pair(cell.x, cell.y);
     out.endArray();
 }
 
 // A set of cells as documents hold it: the cells, their bounds and their list text.
 struct WrittenCells {
-    CellSet cells;
+    engine::CellSet cells;
     Bounds bounds;
     std::string list;
 };
@@ -128,10 +130,11 @@ struct WrittenCells {
 // used last are kept with the storage they came from, which cannot change under them
 // (an edit copies shared storage first): the generation-0 cells of a run stay while its
 // current cells change every time.
-std::shared_ptr<const WrittenCells> writtenCells(const BitGrid& grid, const CellSet& beyond) {
+std::shared_ptr<const WrittenCells> writtenCells(const engine::BitGrid& grid,
+                                                 const engine::CellSet& beyond) {
     struct Entry {
-        BitGrid grid;
-        CellSet beyond;
+        engine::BitGrid grid;
+        engine::CellSet beyond;
         std::shared_ptr<const WrittenCells> written;
     };
     thread_local std::array<Entry, 2> recent;
@@ -145,8 +148,8 @@ std::shared_ptr<const WrittenCells> writtenCells(const BitGrid& grid, const Cell
         }
     }
     auto written = std::make_shared<WrittenCells>();
-    written->cells = unionWithGrid(grid, beyond);
-    const std::vector<Cell> sorted = written->cells.sorted();
+    written->cells = engine::unionWithGrid(grid, beyond);
+    const std::vector<engine::Cell> sorted = written->cells.sorted();
     written->bounds.include(sorted);
     JsonWriter list(sorted.size() * 24 + 2);
     writeCellList(list, sorted);
@@ -188,7 +191,7 @@ size_t expectedSize(const Window& window, const WrittenCells& live, const Writte
 
 }  // namespace
 
-std::string document(const LifeEngine& engine, KeyOrder order) {
+std::string document(const engine::LifeEngine& engine, KeyOrder order) {
     const auto live = writtenCells(engine.cells, engine.outside);
     const auto initial = engine.generation == 0 || !engine.seed
                              ? live
@@ -231,3 +234,5 @@ std::string document(const LifeEngine& engine, KeyOrder order) {
         order);
     return out.take();
 }
+
+}  // namespace diveved::storage

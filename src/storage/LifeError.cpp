@@ -2,6 +2,10 @@
 
 #include <system_error>
 
+namespace diveved::storage {
+
 LifeError LifeError::system(int errorNumber) {
     return {"File", errorNumber, std::error_code(errorNumber, std::system_category()).message()};
 }
+
+}  // namespace diveved::storage

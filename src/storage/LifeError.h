@@ -8,6 +8,8 @@
 #include <utility>
 #include <variant>
 
+namespace diveved::storage {
+
 enum class LifeCode {
     boardData = 1,           // board dimensions or cell data
     fileTooLarge = 2,        // more bytes, or more cells, than the reader takes
@@ -90,3 +92,5 @@ private:
 
     std::variant<T, LifeError> state_;
 };
+
+}  // namespace diveved::storage

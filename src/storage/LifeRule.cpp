@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+namespace diveved::storage {
+
 namespace {
 
 constexpr char unsupportedText[] =
@@ -132,3 +134,5 @@ std::string ruleText(const LifeRule& rule) {
     }
     return text;
 }
+
+}  // namespace diveved::storage

@@ -9,6 +9,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 struct LifeRule {
     int64_t survivalMin = 2;
     int64_t survivalMax = 3;
@@ -28,3 +30,5 @@ LifeResult<LifeRule> parseRule(std::string_view text);
 
 // "B3/S23", with ":T" or ":P" and the size on a finite board.
 std::string ruleText(const LifeRule& rule);
+
+}  // namespace diveved::storage

@@ -12,6 +12,8 @@
 #include "storage/PatternFile.h"
 #include "storage/PatternText.h"
 
+namespace diveved::storage {
+
 using namespace pattern_text;
 
 namespace {
@@ -80,7 +82,7 @@ std::optional<LifeError> readBranch(std::string_view line, int64_t lineNumber,
 }
 
 void expand(const std::vector<Node>& nodes, uint64_t index, int64_t x, int64_t y,
-            std::vector<Cell>& cells) {
+            std::vector<engine::Cell>& cells) {
     const Node& node = nodes[index];
     if (node.population == 0) return;
     if (node.level == leafLevel) {
@@ -178,10 +180,10 @@ std::string writeMacrocell(const PatternFile& pattern) {
 
     uint64_t nextNode = 1;
     // The squares of the current level that hold cells, by their position in squares.
-    std::unordered_map<Cell, uint64_t> squares;
+    std::unordered_map<engine::Cell, uint64_t> squares;
     {
-        std::unordered_map<Cell, uint64_t> leaves;
-        for (const Cell& c : pattern.cells) {
+        std::unordered_map<engine::Cell, uint64_t> leaves;
+        for (const engine::Cell& c : pattern.cells) {
             leaves[{c.x >> 3, c.y >> 3}] |= uint64_t(1) << ((c.y & 7) * 8 + (c.x & 7));
         }
         std::unordered_map<uint64_t, uint64_t> leafNodes;
@@ -197,7 +199,7 @@ std::string writeMacrocell(const PatternFile& pattern) {
     const int64_t extent = std::max(pattern.width, pattern.height);
     for (int level = leafLevel + 1; level == leafLevel + 1 || (int64_t(1) << (level - 1)) < extent;
          ++level) {
-        std::unordered_map<Cell, Quad> quads;
+        std::unordered_map<engine::Cell, Quad> quads;
         for (const auto& [at, node] : squares) {
             quads[{at.x >> 1, at.y >> 1}].children[size_t((at.y & 1) * 2 + (at.x & 1))] = node;
         }
@@ -217,3 +219,5 @@ std::string writeMacrocell(const PatternFile& pattern) {
     }
     return out;
 }
+
+}  // namespace diveved::storage

@@ -5,9 +5,11 @@
 #include "engine/PatternRows.h"
 #include "storage/PatternText.h"
 
+namespace diveved::storage {
+
 namespace {
 
-LifeRule ruleOf(const LifeEngine& engine) {
+LifeRule ruleOf(const engine::LifeEngine& engine) {
     LifeRule rule;
     rule.survivalMin = engine.survivalMin;
     rule.survivalMax = engine.survivalMax;
@@ -21,7 +23,7 @@ LifeRule ruleOf(const LifeEngine& engine) {
 
 }  // namespace
 
-PatternFile patternOfBoard(const LifeEngine& engine) {
+PatternFile patternOfBoard(const engine::LifeEngine& engine) {
     PatternFile pattern;
     pattern.name = engine.name;
     pattern.rule = ruleOf(engine);
@@ -35,52 +37,55 @@ PatternFile patternOfBoard(const LifeEngine& engine) {
     return pattern;
 }
 
-PatternFile patternOfRows(const std::vector<std::string>& rows, const LifeEngine& engine) {
+PatternFile patternOfRows(const std::vector<std::string>& rows, const engine::LifeEngine& engine) {
     PatternFile pattern;
     pattern.name = engine.name;
     pattern.rule = ruleOf(engine);
     pattern.rule.finite = false;
     pattern.rule.cols = pattern.rule.rows = 0;
     for (size_t y = 0; y < rows.size(); ++y) {
-        forEachCharacter(rows[y], [&](int64_t x, bool live) {
+        engine::forEachCharacter(rows[y], [&](int64_t x, bool live) {
             if (live) pattern.cells.push_back({x, int64_t(y)});
         });
     }
-    pattern.width = patternWidth(rows);
+    pattern.width = engine::patternWidth(rows);
     pattern.height = int64_t(rows.size());
     return pattern;
 }
 
-LifeResult<LifeEngine> boardOfPattern(const PatternFile& pattern, const std::string& fallbackName) {
-    LifeEngine engine;
+LifeResult<engine::LifeEngine> boardOfPattern(const PatternFile& pattern,
+                                              const std::string& fallbackName) {
+    engine::LifeEngine engine;
     const LifeRule& rule = pattern.rule;
     engine.survivalMin = rule.survivalMin;
     engine.survivalMax = rule.survivalMax;
     engine.birthCount = rule.birthCount;
     if (rule.finite) {
         if (pattern.width > rule.cols || pattern.height > rule.rows) {
-            return LifeResult<LifeEngine>::failure(
+            return LifeResult<engine::LifeEngine>::failure(
                 LifeError::pattern("The pattern is larger than the board its rule gives."));
         }
         engine.borders = true;
         engine.wrap = rule.wrap;
         engine.cols = rule.cols;
         engine.rows = rule.rows;
-        engine.cells = BitGrid(engine.cols, engine.rows);
-        engine.selected = BitGrid(engine.cols, engine.rows);
+        engine.cells = engine::BitGrid(engine.cols, engine.rows);
+        engine.selected = engine::BitGrid(engine.cols, engine.rows);
         engine.cursorX = std::min(engine.cursorX, engine.cols - 1);
         engine.cursorY = std::min(engine.cursorY, engine.rows - 1);
     }
-    for (const Cell& c : pattern.cells) engine.set(c.x, c.y, true);
+    for (const engine::Cell& c : pattern.cells) engine.set(c.x, c.y, true);
     engine.name = pattern.name.empty() ? fallbackName : pattern.name;
     engine.rememberSeed();
-    return LifeResult<LifeEngine>::success(std::move(engine));
+    return LifeResult<engine::LifeEngine>::success(std::move(engine));
 }
 
 std::optional<std::vector<std::string>> rowsOfPattern(const PatternFile& pattern,
                                                       int64_t widthLimit, int64_t heightLimit) {
     if (pattern.width > widthLimit || pattern.height > heightLimit) return std::nullopt;
     std::vector<std::string> rows(size_t(pattern.height), std::string(size_t(pattern.width), '.'));
-    for (const Cell& c : pattern.cells) rows[size_t(c.y)][size_t(c.x)] = 'O';
+    for (const engine::Cell& c : pattern.cells) rows[size_t(c.y)][size_t(c.x)] = 'O';
     return rows;
 }
+
+}  // namespace diveved::storage

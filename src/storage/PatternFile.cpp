@@ -5,6 +5,8 @@
 
 #include "storage/PatternText.h"
 
+namespace diveved::storage {
+
 using namespace pattern_text;
 
 namespace {
@@ -93,19 +95,19 @@ LifeError tooLarge() {
     return LifeError::pattern("The pattern is larger than 64 MB, more than Diveved reads.");
 }
 
-std::pair<int64_t, int64_t> normalize(std::vector<Cell>& cells) {
+std::pair<int64_t, int64_t> normalize(std::vector<engine::Cell>& cells) {
     if (cells.empty()) return {0, 0};
     int64_t minX = std::numeric_limits<int64_t>::max(), maxX = std::numeric_limits<int64_t>::min();
     int64_t minY = minX, maxY = maxX;
-    for (const Cell& c : cells) {
+    for (const engine::Cell& c : cells) {
         minX = std::min(minX, c.x);
         maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    for (Cell& c : cells) c = {c.x - minX, c.y - minY};
-    if (!std::is_sorted(cells.begin(), cells.end(), rowMajorLess)) {
-        std::sort(cells.begin(), cells.end(), rowMajorLess);
+    for (engine::Cell& c : cells) c = {c.x - minX, c.y - minY};
+    if (!std::is_sorted(cells.begin(), cells.end(), engine::rowMajorLess)) {
+        std::sort(cells.begin(), cells.end(), engine::rowMajorLess);
     }
     return {maxX - minX + 1, maxY - minY + 1};
 }
@@ -171,3 +173,5 @@ LifeResult<std::string> writePattern(const PatternFile& pattern, FileFormat form
     }
     return Result::success(writeRle(pattern));
 }
+
+}  // namespace diveved::storage

@@ -15,13 +15,15 @@
 #include "storage/LifeError.h"
 #include "storage/LifeRule.h"
 
+namespace diveved::storage {
+
 // The most live cells a pattern file may hold, and the largest text a reader takes.
 inline constexpr int64_t patternCellBudget = int64_t(1) << 22;  // 4,194,304
 inline constexpr size_t patternByteLimit = size_t(64) << 20;    // 64 MiB
 
 struct PatternFile {
     // Live cells in row-major order, inside the box from (0, 0) to (width, height).
-    std::vector<Cell> cells;
+    std::vector<engine::Cell> cells;
     int64_t width = 0;
     int64_t height = 0;
     LifeRule rule;
@@ -61,3 +63,5 @@ LifeResult<PatternFile> readPlaintext(std::string_view text);
 std::string writePlaintext(const PatternFile& pattern);
 LifeResult<PatternFile> readMacrocell(std::string_view text);
 std::string writeMacrocell(const PatternFile& pattern);
+
+}  // namespace diveved::storage

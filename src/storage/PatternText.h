@@ -9,6 +9,8 @@
 #include "engine/Cell.h"
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 namespace pattern_text {
 
 inline bool isSpace(char c) {
@@ -42,6 +44,8 @@ LifeError tooLarge();
 
 // Moves the cells so that the least x and the least y are 0, sorted row-major, and
 // returns the box's width and height.
-std::pair<int64_t, int64_t> normalize(std::vector<Cell>& cells);
+std::pair<int64_t, int64_t> normalize(std::vector<engine::Cell>& cells);
 
 }  // namespace pattern_text
+
+}  // namespace diveved::storage

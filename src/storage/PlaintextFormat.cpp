@@ -5,6 +5,8 @@
 #include "storage/PatternFile.h"
 #include "storage/PatternText.h"
 
+namespace diveved::storage {
+
 using namespace pattern_text;
 
 LifeResult<PatternFile> readPlaintext(std::string_view text) {
@@ -45,9 +47,9 @@ LifeResult<PatternFile> readPlaintext(std::string_view text) {
 }
 
 std::string writePlaintext(const PatternFile& pattern) {
-    std::vector<Cell> cells = pattern.cells;
-    if (!std::is_sorted(cells.begin(), cells.end(), rowMajorLess)) {
-        std::sort(cells.begin(), cells.end(), rowMajorLess);
+    std::vector<engine::Cell> cells = pattern.cells;
+    if (!std::is_sorted(cells.begin(), cells.end(), engine::rowMajorLess)) {
+        std::sort(cells.begin(), cells.end(), engine::rowMajorLess);
     }
     std::string out;
     if (!pattern.name.empty()) out.append("!Name: ").append(oneLine(pattern.name)).append("\n");
@@ -66,3 +68,5 @@ std::string writePlaintext(const PatternFile& pattern) {
     }
     return out;
 }
+
+}  // namespace diveved::storage

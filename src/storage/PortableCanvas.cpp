@@ -5,6 +5,8 @@
 #include "storage/DocumentJson.h"
 #include "storage/JsonReader.h"
 
+namespace diveved::storage {
+
 namespace {
 
 bool exceedsPortableSide(simdjson::dom::object object, std::string_view key) {
@@ -35,3 +37,5 @@ bool isPortableDocument(std::string_view document) {
     return root.ok() && (*root)["v2_compatible"].get_bool().get(compatible) == simdjson::SUCCESS &&
            compatible;
 }
+
+}  // namespace diveved::storage

@@ -8,6 +8,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 inline constexpr int64_t portableSide = 100;
 
 // Whether the top-level "cols" or "rows" of a JSON document is an integer above the
@@ -17,3 +19,5 @@ inline constexpr int64_t portableSide = 100;
 
 // Whether a document written by `document()` says it is portable ("v2_compatible").
 [[nodiscard]] bool isPortableDocument(std::string_view document);
+
+}  // namespace diveved::storage

@@ -7,6 +7,8 @@
 
 #include "storage/JsonReader.h"
 
+namespace diveved::storage {
+
 LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
     using Result = LifeResult<Preferences>;
     simdjson::dom::parser parser;
@@ -24,6 +26,12 @@ LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
                 return Result::failure(typeMismatch("a string", quoted(key), value));
             }
             preferences.theme = QString::fromUtf8(theme.data(), qsizetype(theme.size()));
+        } else if (key == "step_size") {
+            int64_t size = 0;
+            if (value.get_int64().get(size)) {
+                return Result::failure(typeMismatch("an integer", quoted(key), value));
+            }
+            if (validStepSize(size)) preferences.step_size = size;
         } else if (key == "tour_seen") {
             if (value.get_bool().get(preferences.tour_seen)) {
                 return Result::failure(typeMismatch("a Boolean", quoted(key), value));
@@ -34,7 +42,11 @@ LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
 }
 
 QByteArray preferencesJson(const Preferences& preferences) {
-    // A compact document sorts its keys, which gives exactly "theme" then "tour_seen".
-    const QJsonObject object{{"theme", preferences.theme}, {"tour_seen", preferences.tour_seen}};
+    // A compact document sorts its keys, which gives exactly the documented order.
+    QJsonObject object{{"theme", preferences.theme}, {"tour_seen", preferences.tour_seen}};
+    // Files without a step size stay as they always were.
+    if (preferences.step_size != 1) object.insert("step_size", qint64(preferences.step_size));
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+}  // namespace diveved::storage

@@ -2,6 +2,10 @@
 
 #include "storage/AtomicReplace.h"
 
+namespace diveved::storage {
+
 std::optional<LifeError> replaceFileWithoutSync(const QString& path, const QByteArray& bytes) {
     return replaceFile(path, bytes, Sync::readersOnly);
 }
+
+}  // namespace diveved::storage

@@ -11,7 +11,11 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 // Replaces the file at `path` with `bytes` as replaceFile() does, without waiting for
 // the disk.
 [[nodiscard]] std::optional<LifeError> replaceFileWithoutSync(const QString& path,
                                                               const QByteArray& bytes);
+
+}  // namespace diveved::storage

@@ -8,6 +8,8 @@
 #include "storage/PatternFile.h"
 #include "storage/PatternText.h"
 
+namespace diveved::storage {
+
 using namespace pattern_text;
 
 namespace {
@@ -233,11 +235,11 @@ private:
 }  // namespace
 
 std::string writeRle(const PatternFile& pattern) {
-    std::vector<Cell> sortedCells;
-    const std::vector<Cell>* cells = &pattern.cells;
-    if (!std::is_sorted(cells->begin(), cells->end(), rowMajorLess)) {
+    std::vector<engine::Cell> sortedCells;
+    const std::vector<engine::Cell>* cells = &pattern.cells;
+    if (!std::is_sorted(cells->begin(), cells->end(), engine::rowMajorLess)) {
         sortedCells = pattern.cells;
-        std::sort(sortedCells.begin(), sortedCells.end(), rowMajorLess);
+        std::sort(sortedCells.begin(), sortedCells.end(), engine::rowMajorLess);
         cells = &sortedCells;
     }
     std::string out;
@@ -250,7 +252,7 @@ std::string writeRle(const PatternFile& pattern) {
     RunWriter writer(out);
     int64_t x = 0, y = 0;
     for (size_t i = 0; i < cells->size();) {
-        const Cell first = (*cells)[i];
+        const engine::Cell first = (*cells)[i];
         if (first.y > y) {
             writer.run(first.y - y, '$');
             y = first.y;
@@ -270,3 +272,5 @@ std::string writeRle(const PatternFile& pattern) {
     out += '\n';
     return out;
 }
+
+}  // namespace diveved::storage

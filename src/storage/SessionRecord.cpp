@@ -8,6 +8,8 @@
 #include "storage/FilePath.h"
 #include "storage/JsonReader.h"
 
+namespace diveved::storage {
+
 LifeResult<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
     using Result = LifeResult<SessionRecord>;
     simdjson::dom::parser parser;
@@ -41,3 +43,5 @@ QByteArray sessionRecordJson(const SessionRecord& record) {
     if (text.toUtf8() != path) object.insert("file_bytes", QString::fromLatin1(path.toHex()));
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+}  // namespace diveved::storage

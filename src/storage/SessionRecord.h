@@ -9,6 +9,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 struct SessionRecord {
     std::string saved;  // the saved fingerprint (a JSON document as text), may be empty
     QString file;       // the current canvas file's path, empty when there is none
@@ -22,3 +24,5 @@ struct SessionRecord {
 // path that is not UTF-8 is written with U+FFFD in "file" and, to keep it exact, its
 // bytes in hexadecimal in "file_bytes", which reading then prefers.
 QByteArray sessionRecordJson(const SessionRecord& record);
+
+}  // namespace diveved::storage

@@ -9,6 +9,8 @@
 #include "ApplicationIdentity.h"
 #include "storage/FilePath.h"
 
+namespace diveved::storage {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,3 +101,5 @@ QString fileBase(const QString& name) {
     }
     return base;
 }
+
+}  // namespace diveved::storage

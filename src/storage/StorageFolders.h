@@ -9,6 +9,8 @@
 
 #include "storage/BundleInfo.h"
 
+namespace diveved::storage {
+
 // LIFE_SESSION_DIR, else LifeQASessionDirectory, else $XDG_DATA_HOME (an absolute
 // path, else ~/.local/share) followed by the application id.
 QString sessionFolder(const BundleInfo& info);
@@ -34,3 +36,5 @@ QStringList savedCanvasFiles(const QString& folder);
 // The file-name base of a canvas or pattern name: letters, marks, digits, space, "_"
 // and "-" are kept, every other character becomes "_".
 QString fileBase(const QString& name);
+
+}  // namespace diveved::storage

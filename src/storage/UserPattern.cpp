@@ -9,6 +9,8 @@
 #include "engine/PatternRows.h"
 #include "storage/JsonReader.h"
 
+namespace diveved::storage {
+
 namespace {
 
 constexpr size_t patternFileLimit = 512;  // rows, and entries per row
@@ -126,14 +128,16 @@ QByteArray patternFileJson(const UserPattern& pattern) {
     QJsonArray grid;
     for (const std::string& row : pattern.rows) {
         QJsonArray entries;
-        forEachCharacter(row, [&](int64_t, bool live) { entries.append(live ? 1 : 0); });
+        engine::forEachCharacter(row, [&](int64_t, bool live) { entries.append(live ? 1 : 0); });
         grid.append(entries);
     }
     const QJsonObject object{{"name", QString::fromStdString(pattern.name)},
                              {"type", "pattern"},
                              {"version", 1},
                              {"rows", qint64(pattern.rows.size())},
-                             {"cols", qint64(patternWidth(pattern.rows))},
+                             {"cols", qint64(engine::patternWidth(pattern.rows))},
                              {"grid", grid}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+}  // namespace diveved::storage

@@ -10,6 +10,8 @@
 
 #include "storage/LifeError.h"
 
+namespace diveved::storage {
+
 struct UserPattern {
     std::string name;               // UTF-8; unique within the store's list
     std::vector<std::string> rows;  // "O" for a live cell, "." for a dead one
@@ -26,3 +28,5 @@ QByteArray userPatternsJson(const std::vector<UserPattern>& patterns);
 [[nodiscard]] LifeResult<UserPattern> parsePatternFile(QByteArrayView bytes);
 // The pattern file object: "name", "type", "version", "rows", "cols" and "grid".
 QByteArray patternFileJson(const UserPattern& pattern);
+
+}  // namespace diveved::storage

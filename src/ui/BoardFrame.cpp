@@ -6,6 +6,8 @@
 
 #include "ui/PanelStyle.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr double focusRingWidth = 2;
 
@@ -89,3 +91,5 @@ void BoardFrame::paintEvent(QPaintEvent*) {
     painter.setFont(hintFont());
     painter.drawText(capsule, Qt::AlignCenter, look_.hint);
 }
+
+}  // namespace diveved::ui

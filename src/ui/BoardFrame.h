@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace diveved::ui {
+
 class BoardFrame : public QWidget {
     Q_OBJECT
 
@@ -42,3 +44,5 @@ private:
     Look look_;
     bool focusByTab_ = false;  // the board's focus came by Tab, not by a click or a command
 };
+
+}  // namespace diveved::ui

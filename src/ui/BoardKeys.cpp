@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+namespace diveved::ui {
+
 namespace {
 
 // After a command: a control that still holds the keys, or lost them by disabling
@@ -43,3 +45,5 @@ void leaveKeysToBoardIn(const QWidget& area, QWidget& board) {
     for (QWidget* control : area.findChildren<QWidget*>())
         if (!board.isAncestorOf(control)) leaveKeysToBoard(*control, board, area);
 }
+
+}  // namespace diveved::ui

@@ -5,9 +5,13 @@
 
 class QWidget;
 
+namespace diveved::ui {
+
 // Applies the rule to `control`, one of the controls inside `area` (a panel beside or
 // around the board). `board` and `area` must outlive the control.
 void leaveKeysToBoard(QWidget& control, QWidget& board, const QWidget& area);
 
 // Applies the rule to every control inside `area` as it stands.
 void leaveKeysToBoardIn(const QWidget& area, QWidget& board);
+
+}  // namespace diveved::ui

@@ -2,10 +2,14 @@
 
 #include "app/LifeStore.h"
 
-BordersDialog::BordersDialog(LifeStore& store) : DialogContent(store) {
+namespace diveved::ui {
+
+BordersDialog::BordersDialog(app::LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Specify Chart Size"));
-    addNumberRow(QStringLiteral("Width (columns)"), &LifeStore::width, &LifeStore::setWidth);
-    addNumberRow(QStringLiteral("Height (rows)"), &LifeStore::height, &LifeStore::setHeight);
+    addNumberRow(QStringLiteral("Width (columns)"), &app::LifeStore::width,
+                 &app::LifeStore::setWidth);
+    addNumberRow(QStringLiteral("Height (rows)"), &app::LifeStore::height,
+                 &app::LifeStore::setHeight);
     addText(QStringLiteral(
                 "Choose 5–512. Cells outside the new borders are removed; Undo restores them."),
             true);
@@ -15,3 +19,5 @@ BordersDialog::BordersDialog(LifeStore& store) : DialogContent(store) {
         {QStringLiteral("Apply"), [this] { store_.applyBorders(); }},
     });
 }
+
+}  // namespace diveved::ui

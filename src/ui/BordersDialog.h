@@ -4,7 +4,11 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class BordersDialog : public DialogContent {
 public:
-    explicit BordersDialog(LifeStore& store);
+    explicit BordersDialog(app::LifeStore& store);
 };
+
+}  // namespace diveved::ui

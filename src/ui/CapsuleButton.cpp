@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
+namespace diveved::ui {
+
 namespace {
+constexpr double disabledOpacity = 0.45;  // a button that waits is shown faded
 constexpr int iconGap = 6;
 constexpr QSize symbolSize{14, 14};
 }  // namespace
@@ -32,6 +35,7 @@ QSize CapsuleButton::sizeHint() const {
 void CapsuleButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(disabledOpacity);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = look_.fill;
     if (isDown())
@@ -60,3 +64,5 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      text());
 }
+
+}  // namespace diveved::ui

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QMargins>
 
+namespace diveved::ui {
+
 class CapsuleButton : public QAbstractButton {
 public:
     struct Look {
@@ -31,3 +33,5 @@ private:
     QMargins padding_;
     Look look_;
 };
+
+}  // namespace diveved::ui

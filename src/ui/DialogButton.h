@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace diveved::ui {
+
 struct DialogButton {
     enum class Role {
         plain,   // stands in the row in the order given
@@ -16,3 +18,5 @@ struct DialogButton {
     std::function<void()> action;
     Role role = Role::plain;
 };
+
+}  // namespace diveved::ui

@@ -9,11 +9,13 @@
 #include "app/LifeStore.h"
 #include "ui/PanelStyle.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr int fieldWidth = 90;
 }  // namespace
 
-DialogContent::DialogContent(LifeStore& store) : store_(store), stack_(new QVBoxLayout(this)) {
+DialogContent::DialogContent(app::LifeStore& store) : store_(store), stack_(new QVBoxLayout(this)) {
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->setSpacing(spacing);
 }
@@ -43,8 +45,8 @@ QLabel* DialogContent::addText(const QString& text, bool secondary) {
     return label;
 }
 
-QLineEdit* DialogContent::boundField(QString LifeStore::*field,
-                                     void (LifeStore::*setter)(const QString&)) {
+QLineEdit* DialogContent::boundField(QString app::LifeStore::*field,
+                                     void (app::LifeStore::*setter)(const QString&)) {
     auto* edit = new QLineEdit;
     edit->setText(store_.*field);
     connect(edit, &QLineEdit::textEdited, this,
@@ -53,15 +55,15 @@ QLineEdit* DialogContent::boundField(QString LifeStore::*field,
     return edit;
 }
 
-QLineEdit* DialogContent::addField(QString LifeStore::*field,
-                                   void (LifeStore::*setter)(const QString&)) {
+QLineEdit* DialogContent::addField(QString app::LifeStore::*field,
+                                   void (app::LifeStore::*setter)(const QString&)) {
     auto* edit = boundField(field, setter);
     stack_->addWidget(edit);
     return edit;
 }
 
-void DialogContent::addNumberRow(const QString& label, QString LifeStore::*field,
-                                 void (LifeStore::*setter)(const QString&)) {
+void DialogContent::addNumberRow(const QString& label, QString app::LifeStore::*field,
+                                 void (app::LifeStore::*setter)(const QString&)) {
     auto* row = new QHBoxLayout;
     row->addWidget(panelLabel(label, panelFont(13)));
     row->addStretch();
@@ -99,3 +101,5 @@ QList<QPushButton*> DialogContent::addButtons(std::initializer_list<DialogButton
     stack_->addLayout(row);
     return made;
 }
+
+}  // namespace diveved::ui

@@ -14,17 +14,22 @@
 
 #include "ui/DialogButton.h"
 
-class LifeStore;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace diveved::app {
+class LifeStore;
+}
+
+namespace diveved::ui {
+
 class DialogContent : public QWidget {
 public:
     static constexpr int spacing = 18;  // between the stacked controls
 
-    explicit DialogContent(LifeStore& store);
+    explicit DialogContent(app::LifeStore& store);
 
     // Re-reads the store into the controls: the bound fields, then the dialog's own.
     void refresh();
@@ -43,22 +48,26 @@ protected:
     QLabel* addTitle(const QString& text = {});
     QLabel* addText(const QString& text = {}, bool secondary = false);
     // A single-line field, the full width, bound to one of the store's text fields.
-    QLineEdit* addField(QString LifeStore::*field, void (LifeStore::*setter)(const QString&));
+    QLineEdit* addField(QString app::LifeStore::*field,
+                        void (app::LifeStore::*setter)(const QString&));
     // A labelled number field row bound to one of the store's text fields.
-    void addNumberRow(const QString& label, QString LifeStore::*field,
-                      void (LifeStore::*setter)(const QString&));
+    void addNumberRow(const QString& label, QString app::LifeStore::*field,
+                      void (app::LifeStore::*setter)(const QString&));
     // The button row; returns its buttons in the order given.
     QList<QPushButton*> addButtons(std::initializer_list<DialogButton> buttons);
     QPushButton* makeButton(const DialogButton& button);
 
     QVBoxLayout* stack() const { return stack_; }
 
-    LifeStore& store_;
+    app::LifeStore& store_;
 
 private:
-    QLineEdit* boundField(QString LifeStore::*field, void (LifeStore::*setter)(const QString&));
+    QLineEdit* boundField(QString app::LifeStore::*field,
+                          void (app::LifeStore::*setter)(const QString&));
 
     QVBoxLayout* stack_;
-    std::vector<std::pair<QLineEdit*, QString LifeStore::*>> fields_;  // re-read on refresh
+    std::vector<std::pair<QLineEdit*, QString app::LifeStore::*>> fields_;  // re-read on refresh
     QPointer<QPushButton> marked_;
 };
+
+}  // namespace diveved::ui

@@ -2,7 +2,11 @@
 
 #include "app/LifeStore.h"
 
-ErrorDialog::ErrorDialog(LifeStore& store) : DialogContent(store) {
+namespace diveved::ui {
+
+ErrorDialog::ErrorDialog(app::LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Could not complete action"));
     addButtons({{QStringLiteral("Close"), [this] { store_.dismissSheet(); }}});
 }
+
+}  // namespace diveved::ui

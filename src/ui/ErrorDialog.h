@@ -4,7 +4,11 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class ErrorDialog : public DialogContent {
 public:
-    explicit ErrorDialog(LifeStore& store);
+    explicit ErrorDialog(app::LifeStore& store);
 };
+
+}  // namespace diveved::ui

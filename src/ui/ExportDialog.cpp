@@ -4,7 +4,9 @@
 
 #include "app/LifeStore.h"
 
-ExportDialog::ExportDialog(LifeStore& store) : DialogContent(store) {
+namespace diveved::ui {
+
+ExportDialog::ExportDialog(app::LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Canvas is too large"));
     addText(QStringLiteral(
         "Portable files support up to 100 × 100. Please choose a smaller canvas or select a region "
@@ -24,3 +26,5 @@ void ExportDialog::readStore() {
     pattern_->setText(selection ? QStringLiteral("Export Selection as RLE or Plaintext")
                                 : QStringLiteral("Export Canvas as RLE or Plaintext"));
 }
+
+}  // namespace diveved::ui

@@ -4,9 +4,11 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class ExportDialog : public DialogContent {
 public:
-    explicit ExportDialog(LifeStore& store);
+    explicit ExportDialog(app::LifeStore& store);
 
 protected:
     void readStore() override;
@@ -15,3 +17,5 @@ private:
     QPushButton* pattern_;
     QPushButton* region_;
 };
+
+}  // namespace diveved::ui

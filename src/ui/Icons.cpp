@@ -7,6 +7,8 @@
 
 #include "ApplicationIdentity.h"
 
+namespace diveved::ui {
+
 namespace {
 
 const char* themeName(Symbol symbol) {
@@ -129,3 +131,5 @@ QIcon applicationIcon() {
     }
     return icon;
 }
+
+}  // namespace diveved::ui

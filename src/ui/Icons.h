@@ -6,9 +6,13 @@
 #include <QColor>
 #include <QIcon>
 
+namespace diveved::ui {
+
 enum class Symbol { shuffle, minus, plus, play, pause };
 
 QIcon symbolIcon(Symbol symbol, const QColor& color);
 
 // The icon of the application, from the bundled resources.
 QIcon applicationIcon();
+
+}  // namespace diveved::ui

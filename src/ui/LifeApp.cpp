@@ -10,15 +10,18 @@
 #include "ui/RootView.h"
 #include "ui/ThemeStyle.h"
 
+namespace diveved::ui {
+
 LifeApp::LifeApp() {
     QGuiApplication::setApplicationName(QStringLiteral("Diveved"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(applicationVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
     ThemeStyle::install();
     QGuiApplication::setWindowIcon(applicationIcon());
-    store_ = std::make_unique<LifeStore>(&host_);
+    store_ = std::make_unique<app::LifeStore>(&host_);
     window_ = std::make_unique<MainWindow>(*store_, host_);
-    host_.setWindowAppearance(rgbColor(store_->palette.background), store_->theme == Theme::dark);
+    host_.setWindowAppearance(app::rgbColor(store_->palette.background),
+                              store_->theme == app::Theme::dark);
     window_->setContentWidget(new RootView(*store_, window_->canvas(), delegate_));
     connect(&host_, &QtHost::quitApproved, this, &LifeApp::quitApproved);
     connect(window_.get(), &MainWindow::quitRequested, this, &LifeApp::requestQuit);
@@ -32,7 +35,7 @@ void LifeApp::show() {
 }
 
 void LifeApp::requestQuit() {
-    if (delegate_.applicationShouldTerminate() == AppDelegate::TerminateReply::now)
+    if (delegate_.applicationShouldTerminate() == app::AppDelegate::TerminateReply::now)
         emit quitApproved();
 }
 
@@ -45,3 +48,5 @@ void LifeApp::askBeforeSessionEnds(QSessionManager& manager) {
     if (store_->quitPending()) manager.cancel();
     manager.release();
 }
+
+}  // namespace diveved::ui

@@ -9,9 +9,15 @@
 #include "app/AppDelegate.h"
 #include "ui/QtHost.h"
 
-class LifeStore;
-class MainWindow;
 class QSessionManager;
+
+namespace diveved::app {
+class LifeStore;
+}
+
+namespace diveved::ui {
+
+class MainWindow;
 
 class LifeApp : public QObject {
     Q_OBJECT
@@ -25,7 +31,7 @@ public:
     // The Quit command: quits at once, or once the unsaved-changes question is answered.
     void requestQuit();
 
-    LifeStore& store() const { return *store_; }
+    app::LifeStore& store() const { return *store_; }
     MainWindow& window() const { return *window_; }
 
 signals:
@@ -38,7 +44,9 @@ private:
 
     // Destroyed in reverse order: the window and its board view first, the host last.
     QtHost host_;
-    std::unique_ptr<LifeStore> store_;
-    AppDelegate delegate_;
+    std::unique_ptr<app::LifeStore> store_;
+    app::AppDelegate delegate_;
     std::unique_ptr<MainWindow> window_;
 };
+
+}  // namespace diveved::ui

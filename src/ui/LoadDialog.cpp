@@ -8,12 +8,14 @@
 
 #include "app/LifeStore.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr int listHeight = 280;
 constexpr auto canvasSuffix = ".life.json";
 }  // namespace
 
-LoadDialog::LoadDialog(LifeStore& store) : DialogContent(store), files_(store.savedFiles()) {
+LoadDialog::LoadDialog(app::LifeStore& store) : DialogContent(store), files_(store.savedFiles()) {
     addTitle(QStringLiteral("Load Canvas"));
     if (files_.isEmpty())
         addText(QStringLiteral("No saved canvases yet."));
@@ -45,3 +47,5 @@ void LoadDialog::addList() {
     scroll->setFixedHeight(std::min(listHeight, list->sizeHint().height() + 2));
     stack()->addWidget(scroll);
 }
+
+}  // namespace diveved::ui

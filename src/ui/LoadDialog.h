@@ -7,9 +7,11 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class LoadDialog : public DialogContent {
 public:
-    explicit LoadDialog(LifeStore& store);
+    explicit LoadDialog(app::LifeStore& store);
 
     bool isCurrent() const override;
 
@@ -18,3 +20,5 @@ private:
 
     QStringList files_;  // the saved canvases as listed
 };
+
+}  // namespace diveved::ui

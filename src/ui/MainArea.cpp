@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -10,10 +12,13 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <bit>
 #include <cmath>
 
 #include "app/LifeStore.h"
 #include "canvas/LifeCanvas.h"
+#include "storage/Preferences.h"
+#include "ui/AdvanceProgress.h"
 #include "ui/BoardFrame.h"
 #include "ui/BoardKeys.h"
 #include "ui/CapsuleButton.h"
@@ -22,6 +27,8 @@
 #include "ui/PopulationGraph.h"
 #include "ui/ThemeColors.h"
 #include "ui/TourAnchors.h"
+
+namespace diveved::ui {
 
 namespace {
 constexpr int outerMargin = 22;
@@ -32,6 +39,7 @@ constexpr int toolWidth = 136;
 constexpr int zoomLabelWidth = 40;
 constexpr int startWidth = 84;
 constexpr int speedWidth = 170;
+constexpr int stepSizeWidth = 128;
 constexpr int runDotSize = 6;
 constexpr double zoomStep = 1.2;
 constexpr double hintOpacity = 0.72;
@@ -64,7 +72,8 @@ QWidget* statistic(const QString& caption, QLabel*& value) {
 }
 }  // namespace
 
-MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QWidget* parent)
+MainArea::MainArea(app::LifeStore& store, canvas::LifeCanvas& board, TourAnchors& anchors,
+                   QWidget* parent)
     : QWidget(parent), store_(store), board_(board) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -73,14 +82,14 @@ MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QW
     column->addWidget(buildStatistics(anchors));
 
     graph_ = new PopulationGraph;
-    anchors.mark(graph_, TourArea::populationGraph);
+    anchors.mark(graph_, app::TourArea::populationGraph);
     auto* chartRow = new QHBoxLayout;
     chartRow->setContentsMargins(boardMargin, 0, boardMargin, 12);
     chartRow->addWidget(graph_);
     column->addLayout(chartRow);
 
     frame_ = new BoardFrame(&board_);
-    anchors.mark(&board_, TourArea::canvas);
+    anchors.mark(&board_, app::TourArea::canvas);
     auto* boardRow = new QHBoxLayout;
     boardRow->setContentsMargins(boardMargin, 0, boardMargin, 0);
     boardRow->addWidget(&board_);
@@ -93,10 +102,14 @@ MainArea::MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QW
     controls->addWidget(buildRun(anchors));
     column->addLayout(controls);
 
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setContentsMargins(outerMargin, statusMargin, outerMargin, statusMargin);
     status_ = panelLabel({}, panelFont(11), true);
-    status_->setContentsMargins(outerMargin, statusMargin, outerMargin, statusMargin);
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    column->addWidget(status_);
+    statusRow->addWidget(status_, 1);
+    progress_ = new AdvanceProgress(store_);
+    statusRow->addWidget(progress_, 1);
+    column->addLayout(statusRow);
     leaveKeysToBoardIn(*this, board_);
     refresh();
 }
@@ -116,8 +129,8 @@ QWidget* MainArea::buildHeader(TourAnchors& anchors) {
     redo_ = plainButton(QStringLiteral("Redo"));
     undo_ = plainButton(QStringLiteral("Undo"), QStringLiteral("Undo (Ctrl+Z)"));
     reset_ = plainButton(QStringLiteral("Reset Gen 0"), QStringLiteral("Reset Gen 0"));
-    auto* clear = plainButton(QStringLiteral("Clear"));
-    auto* help = plainButton(QStringLiteral("Help"));
+    auto* clear = clear_ = plainButton(QStringLiteral("Clear"));
+    auto* help = help_ = plainButton(QStringLiteral("Help"));
     connect(back_, &QPushButton::clicked, this, [this] { store_.back(); });
     connect(redo_, &QPushButton::clicked, this, [this] { store_.redo(); });
     connect(undo_, &QPushButton::clicked, this, [this] { store_.undo(); });
@@ -125,7 +138,7 @@ QWidget* MainArea::buildHeader(TourAnchors& anchors) {
     connect(clear, &QPushButton::clicked, this, [this] { store_.clear(); });
     connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
     for (QPushButton* history : {back_, redo_, undo_, reset_})
-        anchors.mark(history, TourArea::undo);
+        anchors.mark(history, app::TourArea::undo);
     for (QPushButton* button : {back_, redo_, undo_, reset_, clear, help}) row->addWidget(button);
     return header;
 }
@@ -138,10 +151,10 @@ QWidget* MainArea::buildStatistics(TourAnchors& anchors) {
     row->addWidget(statistic(QStringLiteral("GENERATION"), generation_));
     row->addWidget(statistic(QStringLiteral("Live cells"), population_));
     row->addWidget(statistic(QStringLiteral("Canvas"), size_));
-    auto* chartSize = plainButton(QStringLiteral("Specify Chart Size"));
+    auto* chartSize = chartSize_ = plainButton(QStringLiteral("Specify Chart Size"));
     chartSize->setFont(panelFont(11));
     connect(chartSize, &QPushButton::clicked, this, [this] { store_.openBorders(); });
-    anchors.mark(chartSize, TourArea::chartSize);
+    anchors.mark(chartSize, app::TourArea::chartSize);
     row->addWidget(chartSize);
     row->addStretch();
     runDot_ = new RoundedBox(runDotSize / 2.0);
@@ -169,20 +182,20 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     segments->setSpacing(0);
     auto* group = new QButtonGroup(picker);
     for (QPushButton** segment : {&paint_, &erase_}) {
-        const Tool tool = segment == &paint_ ? Tool::paint : Tool::erase;
-        *segment = new QPushButton(toolName(tool));
+        const app::Tool tool = segment == &paint_ ? app::Tool::paint : app::Tool::erase;
+        *segment = new QPushButton(app::toolName(tool));
         (*segment)->setCheckable(true);
         group->addButton(*segment);
         segments->addWidget(*segment);
         connect(*segment, &QPushButton::clicked, this, [this, tool] { store_.setTool(tool); });
     }
-    anchors.mark(picker, TourArea::tools);
+    anchors.mark(picker, app::TourArea::tools);
     row->addWidget(picker);
 
     pan_ = new CapsuleButton(QStringLiteral("Pan"), 8, QMargins(14, 7, 14, 7));
     pan_->setToolTip(QStringLiteral("Toggle Pan (H)"));
     connect(pan_, &CapsuleButton::clicked, this, [this] { store_.setPan(!store_.pan); });
-    anchors.mark(pan_, TourArea::tools);
+    anchors.mark(pan_, app::TourArea::tools);
     row->addWidget(pan_);
 
     grid_ = new QCheckBox(QStringLiteral("Grid"));
@@ -192,7 +205,7 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
 
     unselect_ = plainButton(QStringLiteral("Unselect"));
     connect(unselect_, &QPushButton::clicked, this, [this] { store_.unselect(); });
-    anchors.mark(unselect_, TourArea::unselect);
+    anchors.mark(unselect_, app::TourArea::unselect);
     row->addWidget(unselect_);
     row->addStretch();
 
@@ -207,7 +220,7 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     connect(zoomIn_, &QToolButton::clicked, this, [this] { board_.zoom(zoomStep); });
     auto* fit = plainButton(QStringLiteral("Fit"), QStringLiteral("Fit live cells (F)"));
     connect(fit, &QPushButton::clicked, this, [this] { board_.fit(true, false); });
-    anchors.mark(fit, TourArea::fit);
+    anchors.mark(fit, app::TourArea::fit);
     for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit})
         row->addWidget(control);
     return tools;
@@ -221,12 +234,13 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     start_ = new CapsuleButton({}, 12, QMargins(10, 10, 10, 10));
     start_->setFixedWidth(startWidth);
     connect(start_, &CapsuleButton::clicked, this, [this] { store_.toggle(); });
-    anchors.mark(start_, TourArea::start);
+    anchors.mark(start_, app::TourArea::start);
     row->addWidget(start_);
-    auto* step = plainButton(QStringLiteral("Step"), QStringLiteral("Step (.)"));
+    auto* step = step_ = plainButton(QStringLiteral("Step"), QStringLiteral("Step (.)"));
     connect(step, &QPushButton::clicked, this, [this] { store_.step(); });
-    anchors.mark(step, TourArea::start);
+    anchors.mark(step, app::TourArea::start);
     row->addWidget(step);
+    row->addWidget(buildStepSize());
 
     auto* speed = new QWidget;
     speed->setFixedWidth(speedWidth);
@@ -257,21 +271,44 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     return run;
 }
 
+QWidget* MainArea::buildStepSize() {
+    // Powers of two, 1 to 2^30: the item's index is the exponent.
+    stepSize_ = new QComboBox;
+    const QLocale locale;
+    for (int64_t size = 1; size <= storage::largestStepSize; size *= 2) {
+        stepSize_->addItem(
+            QCoreApplication::translate("MainArea", "× %1").arg(locale.toString(qlonglong(size))));
+    }
+    stepSize_->setFixedWidth(stepSizeWidth);
+    stepSize_->setAccessibleName(QCoreApplication::translate("MainArea", "Step size"));
+    stepSize_->setToolTip(
+        QCoreApplication::translate("MainArea", "Generations each step and run tick advance"));
+    connect(stepSize_, &QComboBox::activated, this,
+            [this](int index) { store_.setStepSize(int64_t{1} << index); });
+    return stepSize_;
+}
+
 void MainArea::setDuration(int hundredths) {
     store_.setSpeed(100.0 / hundredths);
 }
 
 void MainArea::refresh() {
-    const LifeEngine& engine = store_.engine;
-    const Palette& palette = store_.palette;
+    const engine::LifeEngine& engine = store_.engine;
+    const app::Palette& palette = store_.palette;
     const QColor ink = themeColor(palette.background);
     const QColor mint = themeColor(palette.alive);
 
     setTextIfChanged(name_, QString::fromStdString(engine.name));
-    back_->setEnabled(engine.generation != 0);
-    redo_->setEnabled(!engine.redos.empty());
-    undo_->setEnabled(!engine.history.empty());
-    reset_->setEnabled(engine.seed.has_value());
+    // While an advance holds the board, nothing here may change it.
+    const bool idle = !store_.boardBusy();
+    back_->setEnabled(idle && engine.generation != 0);
+    redo_->setEnabled(idle && !engine.redos.empty());
+    undo_->setEnabled(idle && !engine.history.empty());
+    reset_->setEnabled(idle && engine.seed.has_value());
+    for (QWidget* control : {static_cast<QWidget*>(clear_), static_cast<QWidget*>(help_),
+                             static_cast<QWidget*>(chartSize_), static_cast<QWidget*>(start_),
+                             static_cast<QWidget*>(step_)})
+        control->setEnabled(idle);
 
     const QLocale locale;
     setTextIfChanged(generation_, locale.toString(static_cast<qlonglong>(engine.generation)));
@@ -284,15 +321,16 @@ void MainArea::refresh() {
         runState_, store_.running ? QString::fromUtf8(runningText) : QString::fromUtf8(pausedText));
 
     graph_->setSeries(engine.populationSeries(), palette);
+    graph_->setStepSize(store_.stepSize());
 
-    const QString hint = store_.pan
-                             ? QString::fromUtf8(panHint)
-                             : QString::fromUtf8(toolHint).arg(toolName(store_.tool).toLower());
+    const QString hint =
+        store_.pan ? QString::fromUtf8(panHint)
+                   : QString::fromUtf8(toolHint).arg(app::toolName(store_.tool).toLower());
     frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity),
                      secondaryTextColor(palette), mint});
 
-    paint_->setChecked(store_.tool == Tool::paint);
-    erase_->setChecked(store_.tool == Tool::erase);
+    paint_->setChecked(store_.tool == app::Tool::paint);
+    erase_->setChecked(store_.tool == app::Tool::erase);
     pan_->setLook(store_.pan ? CapsuleButton::Look{mint, mint, ink}
                              : CapsuleButton::Look{Qt::transparent, mint, mint});
     {
@@ -321,6 +359,11 @@ void MainArea::refresh() {
         const QSignalBlocker blocker(wrap_);
         wrap_->setChecked(engine.wrap);
     }
-    wrap_->setEnabled(engine.borders);
+    wrap_->setEnabled(idle && engine.borders);
+    const int exponent = std::countr_zero(uint64_t(store_.stepSize()));
+    if (stepSize_->currentIndex() != exponent) stepSize_->setCurrentIndex(exponent);
     setTextIfChanged(status_, store_.message);
+    progress_->refresh();
 }
+
+}  // namespace diveved::ui

@@ -9,18 +9,30 @@
 
 #include "app/Palette.h"
 
-class LifeCanvas;
+class QCheckBox;
+class QComboBox;
+namespace diveved::ui {
+class AdvanceProgress;
+}
+class QLabel;
+class QPushButton;
+class QSlider;
+class QToolButton;
+
+namespace diveved::app {
 class LifeStore;
+}
+namespace diveved::canvas {
+class LifeCanvas;
+}
+
+namespace diveved::ui {
+
 class TourAnchors;
 class BoardFrame;
 class CapsuleButton;
 class PopulationGraph;
 class RoundedBox;
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QSlider;
-class QToolButton;
 
 class MainArea : public QWidget {
 public:
@@ -29,7 +41,8 @@ public:
     static constexpr int fastestDuration = 10;
 
     // `store` and `board` must outlive the area; the board becomes its child.
-    MainArea(LifeStore& store, LifeCanvas& board, TourAnchors& anchors, QWidget* parent = nullptr);
+    MainArea(app::LifeStore& store, canvas::LifeCanvas& board, TourAnchors& anchors,
+             QWidget* parent = nullptr);
 
     void refresh();
 
@@ -39,14 +52,20 @@ private:
     QWidget* buildTools(TourAnchors& anchors);
     QWidget* buildRun(TourAnchors& anchors);
     void setDuration(int hundredths);
+    QWidget* buildStepSize();
 
-    LifeStore& store_;
-    LifeCanvas& board_;
+    app::LifeStore& store_;
+    canvas::LifeCanvas& board_;
     QLabel* name_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* redo_ = nullptr;
     QPushButton* undo_ = nullptr;
     QPushButton* reset_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QPushButton* chartSize_ = nullptr;
+    QPushButton* step_ = nullptr;
+    QComboBox* stepSize_ = nullptr;
     QLabel* generation_ = nullptr;
     QLabel* population_ = nullptr;
     QLabel* size_ = nullptr;
@@ -67,6 +86,9 @@ private:
     QSlider* speed_ = nullptr;
     QCheckBox* wrap_ = nullptr;
     QLabel* status_ = nullptr;
-    std::optional<Theme> iconsTheme_;  // the theme the symbol icons were drawn for
+    AdvanceProgress* progress_ = nullptr;
+    std::optional<app::Theme> iconsTheme_;  // the theme the symbol icons were drawn for
     bool iconsRunning_ = false;
 };
+
+}  // namespace diveved::ui

@@ -13,6 +13,8 @@
 #include "canvas/LifeCanvas.h"
 #include "ui/QtHost.h"
 
+namespace diveved::ui {
+
 namespace {
 
 const QString defaultTitle = QStringLiteral("Diveved v") + QLatin1String(applicationVersion);
@@ -22,7 +24,7 @@ const QString defaultTitle = QStringLiteral("Diveved v") + QLatin1String(applica
 template <class Command>
 QAction* addItem(QMenu* menu, const char* text, const QList<QKeySequence>& shortcuts,
                  Command command) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+    QAction* action = menu->addAction(QCoreApplication::translate("MainWindow", text));
     action->setShortcuts(shortcuts);
     QObject::connect(action, &QAction::triggered, menu, command);
     return action;
@@ -53,8 +55,8 @@ QList<QKeySequence> fullScreenShortcuts() {
 
 }  // namespace
 
-MainWindow::MainWindow(LifeStore& store, QtHost& host)
-    : store_(store), host_(host), canvas_(new LifeCanvas(store)) {
+MainWindow::MainWindow(app::LifeStore& store, QtHost& host)
+    : store_(store), host_(host), canvas_(new canvas::LifeCanvas(store)) {
     setWindowTitle(store.info().title.value_or(defaultTitle));
     host_.setWindow(this);
     host_.setBoard(canvas_);
@@ -63,10 +65,11 @@ MainWindow::MainWindow(LifeStore& store, QtHost& host)
     addEditMenu();
     addSimulationMenu();
     addViewMenu();
+    addCancelKey();
     fitToScreen();
     resize(defaultContentSize + QSize(0, menuBar()->sizeHint().height()));
     setAcceptDrops(true);
-    connect(&store_, &LifeStore::changed, this, &MainWindow::updateActions);
+    connect(&store_, &app::LifeStore::changed, this, &MainWindow::updateActions);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateActions);
     updateActions();
 }
@@ -126,6 +129,9 @@ void MainWindow::addFileMenu() {
     boardItems_ = {
         addItem(menu, "Import", {}, [this] { store_.open(); }),
         addItem(menu, "Export", {}, [this] { store_.save(); }),
+        addItem(menu, QT_TR_NOOP("Export Image…"), {}, [this] { store_.openImageExport(); }),
+        addItem(menu, QT_TR_NOOP("Export Animation…"), {},
+                [this] { store_.openAnimationExport(); }),
         addItem(menu, "Load Canvas", {QKeySequence(Qt::CTRL | Qt::Key_O)},
                 [this] { store_.loadCanvas(); }),
         addItem(menu, "Save Canvas", {QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -154,15 +160,26 @@ void MainWindow::addSimulationMenu() {
     boardItems_.append({
         addItem(menu, "Start / Stop", {}, [this] { store_.toggle(); }),
         addItem(menu, "Step", {QKeySequence(Qt::Key_Period)}, [this] { store_.step(); }),
+        addItem(menu, QT_TR_NOOP("Go to Generation…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                [this] { store_.openGoTo(); }),
         addItem(menu, "Reset Gen 0", {QKeySequence(Qt::CTRL | Qt::Key_R)},
                 [this] { store_.reset(); }),
         addItem(menu, "Generate", {}, [this] { store_.random(); }),
-        addItem(menu, "Fit Live Cells",
-                {QKeySequence(Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_F)},
-                [this] {
-                    if (BoardView* board = host_.board()) board->fit(true, false);
-                }),
     });
+    fit_ = addItem(menu, "Fit Live Cells",
+                   {QKeySequence(Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] {
+                       if (app::BoardView* board = host_.board()) board->fit(true, false);
+                   });
+}
+
+void MainWindow::addCancelKey() {
+    // Esc ends a long advance wherever the focus is; the action is on only while one runs,
+    // so the key keeps its other uses the rest of the time.
+    cancelAdvance_ = new QAction(tr("Cancel Advance"), this);
+    cancelAdvance_->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancelAdvance_->setShortcutContext(Qt::WindowShortcut);
+    connect(cancelAdvance_, &QAction::triggered, this, [this] { store_.cancelAdvance(); });
+    addAction(cancelAdvance_);
 }
 
 void MainWindow::addViewMenu() {
@@ -221,11 +238,17 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::updateActions() {
     // A dialog holds the window like a sheet: nothing may change the board under it or
     // open another dialog over it. A text field in it keeps its own editing commands.
+    // An advance that holds the board keeps every command that would change it waiting.
     const bool dialog = store_.sheet.has_value();
+    const bool busy = store_.boardBusy();
     const bool editing = host_.editingText();
-    for (QAction* item : std::as_const(boardItems_)) item->setEnabled(!dialog);
-    undo_->setEnabled(editing || (!dialog && !store_.engine.history.empty()));
-    redo_->setEnabled(editing || (!dialog && !store_.engine.redos.empty()));
+    for (QAction* item : std::as_const(boardItems_)) item->setEnabled(!dialog && !busy);
+    fit_->setEnabled(!dialog);  // moves only the view
+    undo_->setEnabled(editing || (!dialog && !busy && !store_.engine.history.empty()));
+    redo_->setEnabled(editing || (!dialog && !busy && !store_.engine.redos.empty()));
     copy_->setEnabled(editing || !dialog);
-    paste_->setEnabled(editing || !dialog);
+    paste_->setEnabled(editing || (!dialog && !busy));
+    cancelAdvance_->setEnabled(busy);
 }
+
+}  // namespace diveved::ui

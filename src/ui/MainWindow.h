@@ -4,9 +4,17 @@
 
 #include <QMainWindow>
 
-class LifeCanvas;
-class LifeStore;
 class QAction;
+
+namespace diveved::app {
+class LifeStore;
+}
+namespace diveved::canvas {
+class LifeCanvas;
+}
+
+namespace diveved::ui {
+
 class QtHost;
 
 class MainWindow : public QMainWindow {
@@ -19,14 +27,14 @@ public:
 
     // Creates the board view and hands it to `host` as the store's board. `store` and
     // `host` must outlive the window.
-    MainWindow(LifeStore& store, QtHost& host);
+    MainWindow(app::LifeStore& store, QtHost& host);
     ~MainWindow() override;
 
     // Shows `content` below the menus, replacing what was there; the window owns it.
     // `content` must hold the board view, canvas(), which is kept.
     void setContentWidget(QWidget* content);
 
-    LifeCanvas& canvas() const { return *canvas_; }
+    canvas::LifeCanvas& canvas() const { return *canvas_; }
 
     // Shows the window at its default size, or maximized on a screen without room for it.
     void showFitted();
@@ -49,17 +57,22 @@ private:
     void addEditMenu();
     void addSimulationMenu();
     void addViewMenu();
+    void addCancelKey();
     void updateActions();
     void fitToScreen();
 
-    LifeStore& store_;
+    app::LifeStore& store_;
     QtHost& host_;
-    LifeCanvas* canvas_;
+    canvas::LifeCanvas* canvas_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* paste_ = nullptr;
     QAction* fullScreen_ = nullptr;
+    QAction* cancelAdvance_ = nullptr;
+    QAction* fit_ = nullptr;
     bool screenWatched_ = false;
     QList<QAction*> boardItems_;  // change the board or open a dialog: off under a dialog
 };
+
+}  // namespace diveved::ui

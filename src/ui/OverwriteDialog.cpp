@@ -4,12 +4,14 @@
 
 #include "app/LifeStore.h"
 
-OverwriteDialog::OverwriteDialog(LifeStore& store) : DialogContent(store) {
+namespace diveved::ui {
+
+OverwriteDialog::OverwriteDialog(app::LifeStore& store) : DialogContent(store) {
     title_ = addTitle();
     addText(QStringLiteral("Overwrite the saved canvas or give this version a new name."));
     addButtons({
         {QStringLiteral("Cancel"), [this] { store_.cancelSave(); }},
-        {QStringLiteral("Save as New Canvas"), [this] { store_.setSheet(Sheet::save); }},
+        {QStringLiteral("Save as New Canvas"), [this] { store_.setSheet(app::Sheet::save); }},
         {QStringLiteral("Save to Same Canvas"), [this] { store_.writeCanvas(true); }},
     });
 }
@@ -18,3 +20,5 @@ void OverwriteDialog::readStore() {
     title_->setText(
         QStringLiteral("Save changes to %1?").arg(QString::fromStdString(store_.engine.name)));
 }
+
+}  // namespace diveved::ui

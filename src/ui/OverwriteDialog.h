@@ -4,9 +4,11 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class OverwriteDialog : public DialogContent {
 public:
-    explicit OverwriteDialog(LifeStore& store);
+    explicit OverwriteDialog(app::LifeStore& store);
 
 protected:
     void readStore() override;
@@ -14,3 +16,5 @@ protected:
 private:
     QLabel* title_;
 };
+
+}  // namespace diveved::ui

@@ -5,6 +5,8 @@
 
 #include "ui/ThemeColors.h"
 
+namespace diveved::ui {
+
 QFont panelFont(int pixelSize, QFont::Weight weight, double tracking) {
     QFont font;
     font.setPixelSize(pixelSize);
@@ -40,3 +42,5 @@ void RoundedBox::paintEvent(QPaintEvent*) {
     painter.setBrush(fill_);
     painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
 }
+
+}  // namespace diveved::ui

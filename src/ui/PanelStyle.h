@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace diveved::ui {
+
 QFont panelFont(int pixelSize, QFont::Weight weight = QFont::Normal, double tracking = 0);
 
 // A label in the given font; `secondary` draws it in the softer secondary text colour.
@@ -33,3 +35,5 @@ private:
     double radius_;
     QColor fill_ = Qt::transparent;
 };
+
+}  // namespace diveved::ui

@@ -6,11 +6,13 @@
 
 #include "engine/PatternRows.h"
 
+namespace diveved::ui {
+
 PatternPreviewLayout PatternPreviewLayout::of(const std::vector<std::string>& rows, QSizeF area) {
     PatternPreviewLayout layout;
     if (rows.empty()) return layout;
     const auto height = static_cast<double>(rows.size());
-    const auto width = static_cast<double>(patternWidth(rows));
+    const auto width = static_cast<double>(engine::patternWidth(rows));
     // All rows empty: only the height limits the scale.
     const double across =
         width > 0 ? area.width() / width : std::numeric_limits<double>::infinity();
@@ -19,7 +21,7 @@ PatternPreviewLayout PatternPreviewLayout::of(const std::vector<std::string>& ro
     layout.origin = {(area.width() - width * layout.pitch) / 2,
                      (area.height() - height * layout.pitch) / 2};
     for (size_t r = 0; r < rows.size(); ++r) {
-        forEachCharacter(rows[r], [&](int64_t i, bool live) {
+        engine::forEachCharacter(rows[r], [&](int64_t i, bool live) {
             if (!live) return;
             const QPointF corner = layout.origin + QPointF(layout.pitch * static_cast<double>(i),
                                                            layout.pitch * static_cast<double>(r));
@@ -42,3 +44,5 @@ void drawPatternPreview(QPainter& painter, const QRectF& area, const std::vector
     }
     painter.restore();
 }
+
+}  // namespace diveved::ui

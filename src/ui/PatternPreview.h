@@ -12,6 +12,8 @@
 
 class QPainter;
 
+namespace diveved::ui {
+
 struct PatternPreviewLayout {
     static constexpr double gap = 0.8;           // between neighbouring cells
     static constexpr double smallestSide = 1.0;  // no cell is drawn smaller
@@ -28,3 +30,5 @@ struct PatternPreviewLayout {
 
 void drawPatternPreview(QPainter& painter, const QRectF& area, const std::vector<std::string>& rows,
                         const QColor& color);
+
+}  // namespace diveved::ui

@@ -7,6 +7,8 @@
 #include "ui/PatternPreview.h"
 #include "ui/ThemeColors.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr double currentTint = 0.12;
 constexpr double plainTint = 0.035;
@@ -24,7 +26,7 @@ const QFont& detailFont() {
 }
 }  // namespace
 
-PatternRow::PatternRow(LifePattern pattern, QString subtitle, QWidget* parent)
+PatternRow::PatternRow(engine::LifePattern pattern, QString subtitle, QWidget* parent)
     : QAbstractButton(parent), pattern_(std::move(pattern)), subtitle_(std::move(subtitle)) {
     const QString name = QString::fromStdString(pattern_.name);
     setText(name);
@@ -34,7 +36,7 @@ PatternRow::PatternRow(LifePattern pattern, QString subtitle, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void PatternRow::setLook(const Palette& palette, bool current) {
+void PatternRow::setLook(const app::Palette& palette, bool current) {
     if (palette == palette_ && current == current_) return;
     palette_ = palette;
     current_ = current;
@@ -84,3 +86,5 @@ void PatternRow::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(textLeft, textTop + nameMetrics.height(), textWidth, detailHeight),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, subtitle_);
 }
+
+}  // namespace diveved::ui

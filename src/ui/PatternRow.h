@@ -11,6 +11,8 @@
 #include "app/Palette.h"
 #include "engine/LifePattern.h"
 
+namespace diveved::ui {
+
 class PatternRow : public QAbstractButton {
     Q_OBJECT
 
@@ -20,10 +22,10 @@ public:
     static constexpr QSize thumbnail{42, 38};
 
     // `subtitle` is the line under the name: the detail text, or "Saved".
-    PatternRow(LifePattern pattern, QString subtitle, QWidget* parent = nullptr);
+    PatternRow(engine::LifePattern pattern, QString subtitle, QWidget* parent = nullptr);
 
-    const LifePattern& pattern() const { return pattern_; }
-    void setLook(const Palette& palette, bool current);
+    const engine::LifePattern& pattern() const { return pattern_; }
+    void setLook(const app::Palette& palette, bool current);
     bool current() const { return current_; }
 
     QSize sizeHint() const override;
@@ -32,8 +34,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    LifePattern pattern_;
+    engine::LifePattern pattern_;
     QString subtitle_;
-    Palette palette_ = Palette::of(Theme::dark);
+    app::Palette palette_ = app::Palette::of(app::Theme::dark);
     bool current_ = false;
 };
+
+}  // namespace diveved::ui

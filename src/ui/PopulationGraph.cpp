@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
 #include "ui/ThemeColors.h"
+
+namespace diveved::ui {
 
 namespace {
 constexpr auto titleText = "Live cells over time";
@@ -45,7 +48,8 @@ QRectF plotRect(QSize size) {
 }
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("PopulationGraph") && object && object->isWidgetType()) {
+    if (className == QLatin1String(PopulationGraph::staticMetaObject.className()) && object &&
+        object->isWidgetType()) {
         return new PopulationGraphAccessible(static_cast<PopulationGraph*>(object));
     }
     return nullptr;
@@ -100,6 +104,14 @@ QString populationSummary(const std::vector<int64_t>& values) {
     return QStringLiteral("%1 live cells; %2 recorded generations").arg(current).arg(values.size());
 }
 
+QString populationHelp(int64_t stepSize) {
+    const QString help = QString::fromUtf8(helpText);
+    if (stepSize == 1) return help;
+    return help + u' ' +
+           PopulationGraph::tr("Each step advances %1 generations and adds one point.")
+               .arg(QLocale().toString(qlonglong(stepSize)));
+}
+
 PopulationGraph::PopulationGraph(QWidget* parent) : QWidget(parent) {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(factoryInstalled);
@@ -110,13 +122,18 @@ PopulationGraph::PopulationGraph(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void PopulationGraph::setSeries(std::vector<int64_t> values, const Palette& palette) {
+void PopulationGraph::setSeries(std::vector<int64_t> values, const app::Palette& palette) {
     if (values == values_ && palette == palette_) return;
     values_ = std::move(values);
     palette_ = palette;
     update();
     QAccessibleValueChangeEvent event(this, populationSummary(values_));
     QAccessible::updateAccessibility(&event);
+}
+
+void PopulationGraph::setStepSize(int64_t stepSize) {
+    const QString help = populationHelp(stepSize);
+    if (toolTip() != help) setToolTip(help);
 }
 
 QRectF PopulationGraph::plotArea() const {
@@ -129,7 +146,7 @@ void PopulationGraph::paintEvent(QPaintEvent*) {
 }
 
 void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64_t>& values,
-                          const Palette& palette) {
+                          const app::Palette& palette) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(themeColor(palette.panel));
@@ -156,3 +173,5 @@ void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64
     painter.drawEllipse(
         QRectF(end.x() - dotDiameter / 2, end.y() - dotDiameter / 2, dotDiameter, dotDiameter));
 }
+
+}  // namespace diveved::ui

@@ -14,6 +14,8 @@
 
 class QPainter;
 
+namespace diveved::ui {
+
 // Keeps the stroke and the end dot inside the plot area.
 inline constexpr double populationPlotInset = 3;
 
@@ -31,9 +33,13 @@ QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area);
 // series holds, in plain digits.
 QString populationSummary(const std::vector<int64_t>& values);
 
+// The chart's help tooltip, which names the step size when it is not 1: a point of the
+// record is one step, however many generations it advanced.
+QString populationHelp(int64_t stepSize);
+
 // Paints the whole chart (background, title, curve and end dot) into a `size` area.
 void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64_t>& values,
-                          const Palette& palette);
+                          const app::Palette& palette);
 
 class PopulationGraph : public QWidget {
     Q_OBJECT
@@ -43,7 +49,8 @@ public:
 
     explicit PopulationGraph(QWidget* parent = nullptr);
 
-    void setSeries(std::vector<int64_t> values, const Palette& palette);
+    void setSeries(std::vector<int64_t> values, const app::Palette& palette);
+    void setStepSize(int64_t stepSize);
 
     const std::vector<int64_t>& values() const { return values_; }
     // Where the curve is drawn, in widget coordinates.
@@ -54,5 +61,7 @@ protected:
 
 private:
     std::vector<int64_t> values_;
-    Palette palette_ = Palette::of(Theme::dark);
+    app::Palette palette_ = app::Palette::of(app::Theme::dark);
 };
+
+}  // namespace diveved::ui

@@ -1,5 +1,6 @@
 #include "ui/PopupView.h"
 
+#include <QAbstractSpinBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,9 +10,12 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ui/AnimationDialog.h"
 #include "ui/BordersDialog.h"
 #include "ui/ErrorDialog.h"
 #include "ui/ExportDialog.h"
+#include "ui/GoToDialog.h"
+#include "ui/ImageDialog.h"
 #include "ui/LoadDialog.h"
 #include "ui/OverwriteDialog.h"
 #include "ui/PanelStyle.h"
@@ -22,35 +26,43 @@
 #include "ui/TourDialog.h"
 #include "ui/UnsavedChangesDialog.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr int padding = 28;
 constexpr double scrimOpacity = 0.3;
 constexpr double panelCorner = 12;
 
 // The dialog that shows `sheet`.
-std::unique_ptr<DialogContent> dialogFor(Sheet sheet, LifeStore& store) {
+std::unique_ptr<DialogContent> dialogFor(app::Sheet sheet, app::LifeStore& store) {
     switch (sheet) {
-        case Sheet::tour:
+        case app::Sheet::tour:
             return std::make_unique<TourDialog>(store);
-        case Sheet::save:
+        case app::Sheet::save:
             return std::make_unique<SaveDialog>(store, SaveDialog::Target::canvas);
-        case Sheet::pattern:
+        case app::Sheet::pattern:
             return std::make_unique<SaveDialog>(store, SaveDialog::Target::pattern);
-        case Sheet::overwrite:
+        case app::Sheet::overwrite:
             return std::make_unique<OverwriteDialog>(store);
-        case Sheet::load:
+        case app::Sheet::load:
             return std::make_unique<LoadDialog>(store);
-        case Sheet::close:
-        case Sheet::replace:
+        case app::Sheet::close:
+        case app::Sheet::replace:
             return std::make_unique<UnsavedChangesDialog>(store);
-        case Sheet::rules:
+        case app::Sheet::rules:
             return std::make_unique<RulesDialog>(store);
-        case Sheet::borders:
+        case app::Sheet::borders:
             return std::make_unique<BordersDialog>(store);
-        case Sheet::exportChoice:
+        case app::Sheet::exportChoice:
             return std::make_unique<ExportDialog>(store);
-        case Sheet::error:
+        case app::Sheet::error:
             return std::make_unique<ErrorDialog>(store);
+        case app::Sheet::image:
+            return std::make_unique<ImageDialog>(store);
+        case app::Sheet::animation:
+            return std::make_unique<AnimationDialog>(store);
+        case app::Sheet::goTo:
+            return std::make_unique<GoToDialog>(store);
     }
     return nullptr;
 }
@@ -59,24 +71,28 @@ QColor errorColor(bool dark) {
     return dark ? QColor(255, 105, 97) : QColor(215, 0, 21);
 }
 
-bool isDark(const LifeStore& store) {
-    return store.theme == Theme::dark;
+bool isDark(const app::LifeStore& store) {
+    return store.theme == app::Theme::dark;
 }
 
-QString fieldStyle(const Palette& palette) {
+// The look of a text field; `type` names the field's class (a number box styles its
+// own inner text field).
+QString fieldStyle(const app::Palette& palette, QLatin1StringView type) {
     const QColor outline = withOpacity(themeColor(palette.muted), 0.5);
     return QStringLiteral(
-               "QLineEdit { background: %1; color: %2; border: 1px solid rgba(%3, %4, %5, %6);"
+               "%7 { background: %1; color: %2; border: 1px solid rgba(%3, %4, %5, %6);"
                " border-radius: 7px; padding: 8px; }")
         .arg(themeColor(palette.background).name(), themeColor(palette.text).name())
         .arg(outline.red())
         .arg(outline.green())
         .arg(outline.blue())
-        .arg(outline.alphaF());
+        .arg(outline.alphaF())
+        .arg(type);
 }
 }  // namespace
 
-PopupView::PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& board, QWidget* parent)
+PopupView::PopupView(app::LifeStore& store, const TourAnchors& anchors, QWidget& board,
+                     QWidget* parent)
     : QWidget(parent), store_(store), anchors_(anchors), board_(board) {
     setFocusPolicy(Qt::StrongFocus);
     panel_ = new QFrame(this);
@@ -147,9 +163,15 @@ void PopupView::applyTheme() {
     QPalette colors = widgetPalette(store_.palette, dark);
     colors.setColor(QPalette::Window, themeColor(store_.palette.panel));
     panel_->setPalette(colors);
-    const QString style = fieldStyle(store_.palette);
+    const QString style = fieldStyle(store_.palette, QLatin1StringView("QLineEdit"));
     for (auto* field : panel_->findChildren<QLineEdit*>()) {
+        // A number box's own text field takes the box's look, not a field's of its own.
+        if (qobject_cast<QAbstractSpinBox*>(field->parentWidget())) continue;
         if (field->styleSheet() != style) field->setStyleSheet(style);
+    }
+    const QString boxStyle = fieldStyle(store_.palette, QLatin1StringView("QAbstractSpinBox"));
+    for (auto* box : panel_->findChildren<QAbstractSpinBox*>()) {
+        if (box->styleSheet() != boxStyle) box->setStyleSheet(boxStyle);
     }
     QPalette errorColors = colors;
     errorColors.setColor(QPalette::WindowText, errorColor(dark));
@@ -226,3 +248,5 @@ bool PopupView::focusNextPrevChild(bool next) {
     chain[at]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
+
+}  // namespace diveved::ui

@@ -10,11 +10,14 @@
 
 #include "app/LifeStore.h"
 
-class DialogContent;
-class TourAnchors;
 class QFrame;
 class QLabel;
 class QVBoxLayout;
+
+namespace diveved::ui {
+
+class DialogContent;
+class TourAnchors;
 
 class PopupView : public QWidget {
 public:
@@ -22,7 +25,7 @@ public:
 
     // Covers `parent` entirely; `store`, `anchors` and `board` must outlive the view.
     // The board gets the keys back whenever the dialog closes.
-    PopupView(LifeStore& store, const TourAnchors& anchors, QWidget& board, QWidget* parent);
+    PopupView(app::LifeStore& store, const TourAnchors& anchors, QWidget& board, QWidget* parent);
 
     // Shows, switches or hides the dialog to match the store.
     void refresh();
@@ -42,12 +45,14 @@ private:
     void placePanel();
     void applyTheme();
 
-    LifeStore& store_;
+    app::LifeStore& store_;
     const TourAnchors& anchors_;
     QWidget& board_;
     QFrame* panel_ = nullptr;
     QVBoxLayout* frame_ = nullptr;  // the panel's stack: the dialog, then the error line
     QLabel* errorLine_ = nullptr;
-    DialogContent* dialog_ = nullptr;   // owned by the panel; none for a sheet without one
-    decltype(LifeStore::sheet) built_;  // the sheet whose dialog is built
+    DialogContent* dialog_ = nullptr;        // owned by the panel; none for a sheet without one
+    decltype(app::LifeStore::sheet) built_;  // the sheet whose dialog is built
 };
+
+}  // namespace diveved::ui

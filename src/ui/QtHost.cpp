@@ -10,6 +10,8 @@
 
 #include "app/ExportName.h"
 
+namespace diveved::ui {
+
 namespace {
 
 const char* const openFilter = "Life files (*.json *.rle *.cells *.mc);;All files (*)";
@@ -20,10 +22,10 @@ const char* const plaintextFilter = "Plaintext patterns (*.cells)";
 // The clipboard type under which copied cells are also offered as RLE.
 const char* const rleMimeType = "application/x-life-rle";
 
-FileFormat filterFormat(const QString& filter) {
-    if (filter == QLatin1String(rleFilter)) return FileFormat::rle;
-    if (filter == QLatin1String(plaintextFilter)) return FileFormat::plaintext;
-    return FileFormat::json;
+storage::FileFormat filterFormat(const QString& filter) {
+    if (filter == QLatin1String(rleFilter)) return storage::FileFormat::rle;
+    if (filter == QLatin1String(plaintextFilter)) return storage::FileFormat::plaintext;
+    return storage::FileFormat::json;
 }
 
 }  // namespace
@@ -57,31 +59,41 @@ std::optional<QString> QtHost::chooseFileToSave(const QString& title, const QStr
         QStringList{QString::fromLatin1(jsonFilter), QString::fromLatin1(rleFilter),
                     QString::fromLatin1(plaintextFilter)}
             .join(QStringLiteral(";;"));
-    const FileFormat proposedFormat = formatOfName(proposedFile.toStdString());
+    const storage::FileFormat proposedFormat = storage::formatOfName(proposedFile.toStdString());
     QString selected =
-        QString::fromLatin1(proposedFormat == FileFormat::rle         ? rleFilter
-                            : proposedFormat == FileFormat::plaintext ? plaintextFilter
-                                                                      : jsonFilter);
+        QString::fromLatin1(proposedFormat == storage::FileFormat::rle         ? rleFilter
+                            : proposedFormat == storage::FileFormat::plaintext ? plaintextFilter
+                                                                               : jsonFilter);
     const QString path =
         QFileDialog::getSaveFileName(window_, title, proposedFile, filters, &selected);
     if (path.isEmpty()) return std::nullopt;
-    return nameForFormat(path, filterFormat(selected));
+    return app::nameForFormat(path, filterFormat(selected));
 }
 
-void QtHost::sendToTextField(TextAction action) {
+std::optional<QString> QtHost::choosePictureFile(const QString& title,
+                                                 const QString& proposedFile) {
+    const QString filter = proposedFile.endsWith(QLatin1String(".gif"))
+                               ? tr("GIF animations (*.gif)")
+                               : tr("PNG images (*.png)");
+    const QString path = QFileDialog::getSaveFileName(window_, title, proposedFile, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+void QtHost::sendToTextField(app::TextAction action) {
     QLineEdit* field = focusedTextField();
     if (!field) return;
     switch (action) {
-        case TextAction::undo:
+        case app::TextAction::undo:
             field->undo();
             break;
-        case TextAction::redo:
+        case app::TextAction::redo:
             field->redo();
             break;
-        case TextAction::copy:
+        case app::TextAction::copy:
             field->copy();
             break;
-        case TextAction::paste:
+        case app::TextAction::paste:
             field->paste();
             break;
     }
@@ -91,7 +103,7 @@ void QtHost::sendToTextField(TextAction action) {
 // widget palette from the theme on the same change; the host sets the window colour.
 // Application-wide, because a palette set on the window would stop later application
 // palettes from reaching the widgets inside it.
-void QtHost::setWindowAppearance(Rgb background, bool) {
+void QtHost::setWindowAppearance(app::Rgb background, bool) {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, QColor(background.r, background.g, background.b));
     QApplication::setPalette(palette);
@@ -104,3 +116,5 @@ void QtHost::replyToQuit(bool quit) {
 QLineEdit* QtHost::focusedTextField() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
+
+}  // namespace diveved::ui

@@ -12,24 +12,28 @@
 
 class QLineEdit;
 
-class QtHost : public QObject, public LifeHost {
+namespace diveved::ui {
+
+class QtHost : public QObject, public app::LifeHost {
     Q_OBJECT
 
 public:
     // The window the file choosers belong to.
     void setWindow(QWidget* window) { window_ = window; }
-    void setBoard(LifeCanvas* board) { board_ = board; }
+    void setBoard(canvas::LifeCanvas* board) { board_ = board; }
 
-    BoardView* board() override { return board_.data(); }
+    app::BoardView* board() override { return board_.data(); }
     std::optional<QString> clipboardText() override;
     void setClipboardText(const QString& text) override;
     void setClipboardPattern(const QString& text, const QString& rle) override;
     std::optional<QString> chooseFileToOpen(const QString& title) override;
     std::optional<QString> chooseFileToSave(const QString& title,
                                             const QString& proposedFile) override;
+    std::optional<QString> choosePictureFile(const QString& title,
+                                             const QString& proposedFile) override;
     bool editingText() override { return focusedTextField() != nullptr; }
-    void sendToTextField(TextAction action) override;
-    void setWindowAppearance(Rgb background, bool dark) override;
+    void sendToTextField(app::TextAction action) override;
+    void setWindowAppearance(app::Rgb background, bool dark) override;
     void replyToQuit(bool quit) override;
 
 signals:
@@ -40,5 +44,7 @@ private:
     static QLineEdit* focusedTextField();
 
     QPointer<QWidget> window_;
-    QPointer<LifeCanvas> board_;
+    QPointer<canvas::LifeCanvas> board_;
 };
+
+}  // namespace diveved::ui

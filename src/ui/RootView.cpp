@@ -17,6 +17,8 @@
 #include "ui/ThemeStyle.h"
 #include "ui/TourSpotlight.h"
 
+namespace diveved::ui {
+
 namespace {
 
 // The side panel in a column that scrolls where the screen is too low for it.
@@ -36,7 +38,8 @@ QWidget* scrolling(SidePanel* side) {
 
 }  // namespace
 
-RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent)
+RootView::RootView(app::LifeStore& store, canvas::LifeCanvas& board, app::AppDelegate& delegate,
+                   QWidget* parent)
     : QWidget(parent), store_(store), delegate_(delegate) {
     // One style everywhere, so that the theme's palette looks the same on every desktop.
     ThemeStyle::install();
@@ -52,7 +55,7 @@ RootView::RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, Q
     spotlight_ = new TourSpotlight(store_, anchors_, this);
     popup_ = new PopupView(store_, anchors_, board, this);
 
-    connect(&store_, &LifeStore::changed, this, &RootView::refresh);
+    connect(&store_, &app::LifeStore::changed, this, &RootView::refresh);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { store_.persist(); });
     refresh();
 }
@@ -68,7 +71,7 @@ void RootView::refresh() {
 void RootView::applyTheme() {
     // Compared with what the application has rather than remembered: the window's
     // background is also set through the store's host, in an order we do not control.
-    const QPalette wanted = widgetPalette(store_.palette, store_.theme == Theme::dark);
+    const QPalette wanted = widgetPalette(store_.palette, store_.theme == app::Theme::dark);
     if (auto* style = qobject_cast<ThemeStyle*>(QApplication::style()))
         style->setColors(ThemeStyle::colorsFor(store_.palette));
     if (QApplication::palette() == wanted) return;
@@ -93,3 +96,5 @@ void RootView::resizeEvent(QResizeEvent* event) {
 void RootView::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), themeColor(store_.palette.background));
 }
+
+}  // namespace diveved::ui

@@ -10,9 +10,16 @@
 
 #include "ui/TourAnchors.h"
 
+namespace diveved::app {
 class AppDelegate;
-class LifeCanvas;
 class LifeStore;
+}  // namespace diveved::app
+namespace diveved::canvas {
+class LifeCanvas;
+}
+
+namespace diveved::ui {
+
 class MainArea;
 class PopupView;
 class SidePanel;
@@ -22,7 +29,8 @@ class RootView : public QWidget {
 public:
     static constexpr int firstTourDelay = 500;  // milliseconds after the first show
 
-    RootView(LifeStore& store, LifeCanvas& board, AppDelegate& delegate, QWidget* parent = nullptr);
+    RootView(app::LifeStore& store, canvas::LifeCanvas& board, app::AppDelegate& delegate,
+             QWidget* parent = nullptr);
 
     const TourAnchors& anchors() const { return anchors_; }
     PopupView* popup() const { return popup_; }
@@ -36,8 +44,8 @@ private:
     void refresh();
     void applyTheme();
 
-    LifeStore& store_;
-    AppDelegate& delegate_;
+    app::LifeStore& store_;
+    app::AppDelegate& delegate_;
     TourAnchors anchors_;
     SidePanel* side_ = nullptr;
     MainArea* main_ = nullptr;
@@ -45,3 +53,5 @@ private:
     PopupView* popup_ = nullptr;
     bool shownBefore_ = false;
 };
+
+}  // namespace diveved::ui

@@ -6,11 +6,14 @@
 
 #include "app/LifeStore.h"
 
-RulesDialog::RulesDialog(LifeStore& store) : DialogContent(store) {
+namespace diveved::ui {
+
+RulesDialog::RulesDialog(app::LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Edit Rules"));
-    addNumberRow(QStringLiteral("Survival minimum"), &LifeStore::low, &LifeStore::setLow);
-    addNumberRow(QStringLiteral("Survival maximum"), &LifeStore::high, &LifeStore::setHigh);
-    addNumberRow(QStringLiteral("Birth count"), &LifeStore::birth, &LifeStore::setBirth);
+    addNumberRow(QStringLiteral("Survival minimum"), &app::LifeStore::low, &app::LifeStore::setLow);
+    addNumberRow(QStringLiteral("Survival maximum"), &app::LifeStore::high,
+                 &app::LifeStore::setHigh);
+    addNumberRow(QStringLiteral("Birth count"), &app::LifeStore::birth, &app::LifeStore::setBirth);
     addText(QStringLiteral("Neighbor counts are 0–8. Birth at zero requires a finite canvas."),
             true);
     auto* reset = new QHBoxLayout;
@@ -23,3 +26,5 @@ RulesDialog::RulesDialog(LifeStore& store) : DialogContent(store) {
         {QStringLiteral("Apply"), [this] { store_.applyRules(); }},
     });
 }
+
+}  // namespace diveved::ui

@@ -4,7 +4,11 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class RulesDialog : public DialogContent {
 public:
-    explicit RulesDialog(LifeStore& store);
+    explicit RulesDialog(app::LifeStore& store);
 };
+
+}  // namespace diveved::ui

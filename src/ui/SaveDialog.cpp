@@ -4,10 +4,13 @@
 
 #include "app/LifeStore.h"
 
-SaveDialog::SaveDialog(LifeStore& store, Target target) : DialogContent(store) {
+namespace diveved::ui {
+
+SaveDialog::SaveDialog(app::LifeStore& store, Target target) : DialogContent(store) {
     const bool pattern = target == Target::pattern;
     addTitle(pattern ? QStringLiteral("Save to Pattern Library") : QStringLiteral("Save Canvas"));
-    addField(&LifeStore::entry, &LifeStore::setEntry)->setPlaceholderText(QStringLiteral("Name"));
+    addField(&app::LifeStore::entry, &app::LifeStore::setEntry)
+        ->setPlaceholderText(QStringLiteral("Name"));
     addButtons({
         {QStringLiteral("Cancel"), [this] { store_.cancelSave(); }},
         {QStringLiteral("Save"),
@@ -20,3 +23,5 @@ SaveDialog::SaveDialog(LifeStore& store, Target target) : DialogContent(store) {
          DialogButton::Role::marked},
     });
 }
+
+}  // namespace diveved::ui

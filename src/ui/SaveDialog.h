@@ -4,9 +4,13 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class SaveDialog : public DialogContent {
 public:
     enum class Target { canvas, pattern };
 
-    SaveDialog(LifeStore& store, Target target);
+    SaveDialog(app::LifeStore& store, Target target);
 };
+
+}  // namespace diveved::ui

@@ -22,6 +22,8 @@
 #include "ui/ThemeColors.h"
 #include "ui/TourAnchors.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr int margin = 18;
 constexpr int titleTopMargin = 12;
@@ -48,7 +50,7 @@ QPushButton* bordered(const QString& text) {
 }
 }  // namespace
 
-SidePanel::SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWidget* parent)
+SidePanel::SidePanel(app::LifeStore& store, QWidget& board, TourAnchors& anchors, QWidget* parent)
     : QWidget(parent), store_(store), board_(board) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(margin, margin, margin, margin);
@@ -59,23 +61,24 @@ SidePanel::SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWi
 
     savePattern_ = bordered(QStringLiteral("Save to Pattern Library"));
     connect(savePattern_, &QPushButton::clicked, this, [this] { store_.savePattern(); });
-    anchors.mark(savePattern_, TourArea::savePattern);
+    anchors.mark(savePattern_, app::TourArea::savePattern);
     column->addWidget(savePattern_);
 
     auto* themeRow = new QHBoxLayout;
     themeRow->addWidget(panelLabel(QStringLiteral("Theme"), panelFont(12)));
     theme_ = new QComboBox;
-    for (const Theme theme : allThemes) theme_->addItem(themeName(theme));
+    for (const app::Theme theme : app::allThemes) theme_->addItem(themeName(theme));
     theme_->setAccessibleName(QStringLiteral("Theme"));
     connect(theme_, &QComboBox::activated, this,
-            [this](int index) { store_.setTheme(allThemes[index]); });
-    anchors.mark(theme_, TourArea::theme);
+            [this](int index) { store_.setTheme(app::allThemes[index]); });
+    anchors.mark(theme_, app::TourArea::theme);
     themeRow->addWidget(theme_, 1);
     auto* help = new QPushButton(QStringLiteral("Help"));
     connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
-    anchors.mark(help, TourArea::help);
+    anchors.mark(help, app::TourArea::help);
     themeRow->addWidget(help);
     column->addLayout(themeRow);
+    boardControls_.push_back(help);
 
     column->addWidget(buildRandomFill(anchors));
     column->addWidget(buildRules(anchors));
@@ -108,7 +111,7 @@ QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     patternRows_ = new QVBoxLayout(rows);
     patternRows_->setContentsMargins(0, 0, 0, 0);
     patternRows_->setSpacing(6);
-    for (const LifePattern& pattern : patterns()) {
+    for (const engine::LifePattern& pattern : engine::patterns()) {
         auto* row = new PatternRow(pattern, QString::fromStdString(pattern.detail));
         row->setToolTip(QString::fromStdString(pattern.detail));
         connect(row, &PatternRow::clicked, this, [this, row] { store_.pattern(row->pattern()); });
@@ -126,7 +129,8 @@ QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     scroll->viewport()->setAutoFillBackground(false);
     rows->setAutoFillBackground(false);
     scroll->setAccessibleName(QStringLiteral("Pattern Library"));
-    anchors.mark(scroll, TourArea::patternLibrary);
+    anchors.mark(scroll, app::TourArea::patternLibrary);
+    boardControls_.push_back(scroll);
     return scroll;
 }
 
@@ -153,7 +157,7 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
             [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
     stepperRow->addWidget(fewer_);
     stepperRow->addWidget(more_);
-    anchors.mark(stepper, TourArea::generate);
+    anchors.mark(stepper, app::TourArea::generate);
     box->addWidget(stepper);
 
     auto* note = panelLabel(randomNote, panelFont(10), true);
@@ -162,8 +166,9 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
 
     generate_ = bordered(QStringLiteral("Generate"));
     connect(generate_, &QPushButton::clicked, this, [this] { store_.random(); });
-    anchors.mark(generate_, TourArea::generate);
+    anchors.mark(generate_, app::TourArea::generate);
     box->addWidget(generate_);
+    boardControls_.push_back(generate_);
     return randomBox_;
 }
 
@@ -178,7 +183,8 @@ QWidget* SidePanel::buildRules(TourAnchors& anchors) {
     box->addWidget(rules_);
     auto* edit = new QPushButton(QStringLiteral("Edit Rules"));
     connect(edit, &QPushButton::clicked, this, [this] { store_.openRules(); });
-    anchors.mark(edit, TourArea::editRules);
+    anchors.mark(edit, app::TourArea::editRules);
+    boardControls_.push_back(edit);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(edit);
     editRow->addStretch();
@@ -192,32 +198,37 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
     grid->setContentsMargins(0, 0, 0, 0);
     struct File {
         const char* label;
-        TourArea area;
+        app::TourArea area;
         std::function<void()> command;
     };
-    const File buttons[] = {{"Save Canvas", TourArea::canvasFiles, [this] { store_.saveCanvas(); }},
-                            {"Load Canvas", TourArea::canvasFiles, [this] { store_.loadCanvas(); }},
-                            {"Import", TourArea::importExport, [this] { store_.open(); }},
-                            {"Export", TourArea::importExport, [this] { store_.save(); }}};
+    const File buttons[] = {
+        {"Save Canvas", app::TourArea::canvasFiles, [this] { store_.saveCanvas(); }},
+        {"Load Canvas", app::TourArea::canvasFiles, [this] { store_.loadCanvas(); }},
+        {"Import", app::TourArea::importExport, [this] { store_.open(); }},
+        {"Export", app::TourArea::importExport, [this] { store_.save(); }}};
     for (int i = 0; i < 4; ++i) {
         auto* button = bordered(buttons[i].label);
         connect(button, &QPushButton::clicked, this, buttons[i].command);
         anchors.mark(button, buttons[i].area);
         grid->addWidget(button, i / 2, i % 2);
+        boardControls_.push_back(button);
     }
     return files;
 }
 
 void SidePanel::refresh() {
     if (shownUserPatterns_ != store_.userPatterns) rebuildUserRows();
-    const Palette& palette = store_.palette;
+    const app::Palette& palette = store_.palette;
     for (PatternRow* row : builtInRows_)
         row->setLook(palette, row->pattern().name == store_.engine.name);
     for (PatternRow* row : userRows_) row->setLook(palette, false);
 
-    savePattern_->setEnabled(store_.engine.hasSelection());
+    const bool idle = !store_.boardBusy();
+    savePattern_->setEnabled(idle && store_.engine.hasSelection());
+    for (QWidget* control : boardControls_) control->setEnabled(idle);
     const int themeIndex =
-        int(std::find(std::begin(allThemes), std::end(allThemes), store_.theme) - allThemes);
+        int(std::find(std::begin(app::allThemes), std::end(app::allThemes), store_.theme) -
+            app::allThemes);
     if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(themeIndex);
     setTextIfChanged(density_, QString::fromUtf8(densityLabel).arg(store_.density));
     fewer_->setEnabled(store_.density > 0);
@@ -235,8 +246,8 @@ void SidePanel::rebuildUserRows() {
     userRows_.clear();
     // The stretch at the end keeps the rows packed at the top.
     const int insertAt = patternRows_->count() - 1;
-    for (const UserPattern& user : store_.userPatterns) {
-        LifePattern pattern{user.name, savedCategory, savedDetail, user.rows};
+    for (const storage::UserPattern& user : store_.userPatterns) {
+        engine::LifePattern pattern{user.name, savedCategory, savedDetail, user.rows};
         auto* row = new PatternRow(std::move(pattern), savedSubtitle);
         connect(row, &PatternRow::clicked, this, [this, row] { store_.pattern(row->pattern()); });
         leaveKeysToBoard(*row, board_, *this);
@@ -258,3 +269,5 @@ void SidePanel::refreshIcons() {
 void SidePanel::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), themeColor(store_.palette.panel));
 }
+
+}  // namespace diveved::ui

@@ -10,15 +10,21 @@
 #include "app/Palette.h"
 #include "storage/UserPattern.h"
 
-class LifeStore;
-class TourAnchors;
-class PatternRow;
-class RoundedBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+
+namespace diveved::app {
+class LifeStore;
+}
+
+namespace diveved::ui {
+
+class TourAnchors;
+class PatternRow;
+class RoundedBox;
 
 class SidePanel : public QWidget {
 public:
@@ -26,7 +32,8 @@ public:
 
     // `store` and `board` must outlive the panel; the panel marks its controls in
     // `anchors` and leaves the keys to `board`.
-    SidePanel(LifeStore& store, QWidget& board, TourAnchors& anchors, QWidget* parent = nullptr);
+    SidePanel(app::LifeStore& store, QWidget& board, TourAnchors& anchors,
+              QWidget* parent = nullptr);
 
     void refresh();
 
@@ -42,13 +49,14 @@ private:
     void rebuildUserRows();
     void refreshIcons();
 
-    LifeStore& store_;
+    app::LifeStore& store_;
     QWidget& board_;
     QVBoxLayout* patternRows_ = nullptr;
     std::vector<PatternRow*> builtInRows_;
     std::vector<PatternRow*> userRows_;
-    std::vector<UserPattern> shownUserPatterns_;  // what userRows_ were built from
+    std::vector<storage::UserPattern> shownUserPatterns_;  // what userRows_ were built from
     QPushButton* savePattern_ = nullptr;
+    std::vector<QWidget*> boardControls_;  // off while an advance holds the board
     QComboBox* theme_ = nullptr;
     QLabel* density_ = nullptr;
     QToolButton* fewer_ = nullptr;
@@ -56,5 +64,7 @@ private:
     QPushButton* generate_ = nullptr;
     RoundedBox* randomBox_ = nullptr;
     QLabel* rules_ = nullptr;
-    std::optional<Theme> iconsTheme_;  // the theme the symbol icons were drawn for
+    std::optional<app::Theme> iconsTheme_;  // the theme the symbol icons were drawn for
 };
+
+}  // namespace diveved::ui

@@ -1,5 +1,7 @@
 #include "ui/ThemeColors.h"
 
+namespace diveved::ui {
+
 namespace {
 // Blends `top` over `bottom`, as an opaque colour: disabled and secondary texts must
 // stay readable where the style ignores alpha.
@@ -12,7 +14,7 @@ QColor mix(const QColor& bottom, const QColor& top, double amount) {
 }  // namespace
 
 QColor themeColor(QStringView entry) {
-    const Rgb rgb = rgbColor(entry);
+    const app::Rgb rgb = app::rgbColor(entry);
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
@@ -21,13 +23,13 @@ QColor withOpacity(QColor color, double opacity) {
     return color;
 }
 
-QColor secondaryTextColor(const Palette& palette) {
+QColor secondaryTextColor(const app::Palette& palette) {
     // Strong enough for small text on the panel in every theme: Sepia's soft browns
     // need three quarters of the text colour to stay above 4.5:1.
     return mix(themeColor(palette.panel), themeColor(palette.text), 0.75);
 }
 
-QPalette widgetPalette(const Palette& palette, bool dark) {
+QPalette widgetPalette(const app::Palette& palette, bool dark) {
     const QColor background = themeColor(palette.background);
     const QColor panel = themeColor(palette.panel);
     const QColor text = themeColor(palette.text);
@@ -60,3 +62,5 @@ QPalette widgetPalette(const Palette& palette, bool dark) {
     result.setColor(QPalette::Disabled, QPalette::Button, mix(panel, text, 0.04));
     return result;
 }
+
+}  // namespace diveved::ui

@@ -8,6 +8,8 @@
 
 #include "ui/ThemeColors.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr double buttonCorner = 4;
 constexpr double checkBoxCorner = 3;
@@ -25,7 +27,7 @@ bool keyboardFocus(const QStyleOption& option) {
 }
 }  // namespace
 
-ThemeStyle::Colors ThemeStyle::colorsFor(const Palette& palette) {
+ThemeStyle::Colors ThemeStyle::colorsFor(const app::Palette& palette) {
     const QColor muted = themeColor(palette.muted);
     const QColor panel = themeColor(palette.panel);
     return {muted, mix(panel, muted, 0.45), themeColor(palette.alive),
@@ -106,3 +108,5 @@ void ThemeStyle::drawCheckBox(const QStyleOption& option, QPainter& painter) con
     }
     painter.restore();
 }
+
+}  // namespace diveved::ui

@@ -10,6 +10,8 @@
 
 #include "app/Palette.h"
 
+namespace diveved::ui {
+
 class ThemeStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -24,7 +26,7 @@ public:
         friend bool operator==(const Colors&, const Colors&) = default;
     };
 
-    static Colors colorsFor(const Palette& palette);
+    static Colors colorsFor(const app::Palette& palette);
     // Makes a ThemeStyle the application's style, unless one is already: the one place
     // that sets the style, before any window is built and again by the main view.
     static void install();
@@ -43,5 +45,7 @@ private:
     void drawButton(const QStyleOption& option, QPainter& painter) const;
     void drawCheckBox(const QStyleOption& option, QPainter& painter) const;
 
-    Colors colors_ = colorsFor(Palette::of(Theme::dark));
+    Colors colors_ = colorsFor(app::Palette::of(app::Theme::dark));
 };
+
+}  // namespace diveved::ui

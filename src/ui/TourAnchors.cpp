@@ -1,10 +1,12 @@
 #include "ui/TourAnchors.h"
 
-void TourAnchors::mark(QWidget* control, TourArea area) {
+namespace diveved::ui {
+
+void TourAnchors::mark(QWidget* control, app::TourArea area) {
     areas_[area].append(control);
 }
 
-QList<QRectF> TourAnchors::rects(TourArea area, const QWidget* target) const {
+QList<QRectF> TourAnchors::rects(app::TourArea area, const QWidget* target) const {
     QList<QRectF> result;
     for (const QPointer<QWidget>& control : areas_.value(area)) {
         if (!control || control->window() != target->window() ||
@@ -17,3 +19,5 @@ QList<QRectF> TourAnchors::rects(TourArea area, const QWidget* target) const {
     }
     return result;
 }
+
+}  // namespace diveved::ui

@@ -13,14 +13,18 @@
 
 #include "app/TourArea.h"
 
+namespace diveved::ui {
+
 class TourAnchors {
 public:
     // Marks `control` as part of `area`; an area keeps its controls in marking order.
-    void mark(QWidget* control, TourArea area);
+    void mark(QWidget* control, app::TourArea area);
 
     // The visible controls of `area`, as rectangles in `target`'s coordinates.
-    QList<QRectF> rects(TourArea area, const QWidget* target) const;
+    QList<QRectF> rects(app::TourArea area, const QWidget* target) const;
 
 private:
-    QMap<TourArea, QList<QPointer<QWidget>>> areas_;
+    QMap<app::TourArea, QList<QPointer<QWidget>>> areas_;
 };
+
+}  // namespace diveved::ui

@@ -8,6 +8,8 @@
 #include "app/LifeStore.h"
 #include "ui/PanelStyle.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr auto caption = "GUIDED TOUR · %1 / %2";
 // The command key's name in tour texts.
@@ -15,7 +17,7 @@ constexpr auto commandKeyPlaceholder = "{MOD}";
 constexpr auto commandKeyName = "Ctrl";
 }  // namespace
 
-TourDialog::TourDialog(LifeStore& store) : DialogContent(store) {
+TourDialog::TourDialog(app::LifeStore& store) : DialogContent(store) {
     caption_ = addText({}, true);
     title_ = addTitle();
     body_ = panelLabel({}, panelFont(13));
@@ -43,7 +45,7 @@ void TourDialog::readStore() {
     const int64_t index = std::clamp<int64_t>(store_.tourIndex, 0, std::max<int64_t>(count - 1, 0));
     caption_->setText(QString::fromUtf8(caption).arg(index + 1).arg(count));
     if (count == 0) return;
-    const TourStep& step = store_.tour[static_cast<size_t>(index)];
+    const app::TourStep& step = store_.tour[static_cast<size_t>(index)];
     title_->setText(step.title);
     QString text = step.text;
     text.replace(QLatin1String(commandKeyPlaceholder), QLatin1String(commandKeyName));
@@ -54,3 +56,5 @@ void TourDialog::readStore() {
     back_->setEnabled(index > 0);
     next_->setText(index + 1 >= count ? QStringLiteral("Finish") : QStringLiteral("Next"));
 }
+
+}  // namespace diveved::ui

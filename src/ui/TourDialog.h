@@ -4,9 +4,11 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class TourDialog : public DialogContent {
 public:
-    explicit TourDialog(LifeStore& store);
+    explicit TourDialog(app::LifeStore& store);
 
 protected:
     void readStore() override;
@@ -18,3 +20,5 @@ private:
     QPushButton* back_;
     QPushButton* next_;
 };
+
+}  // namespace diveved::ui

@@ -6,6 +6,8 @@
 #include "ui/ThemeColors.h"
 #include "ui/TourAnchors.h"
 
+namespace diveved::ui {
+
 namespace {
 constexpr double holeGrowth = 4;
 constexpr double holeCorner = 9;
@@ -31,7 +33,8 @@ QPainterPath spotlightPath(const QRectF& window, const QList<QRectF>& controls) 
     return path;
 }
 
-TourSpotlight::TourSpotlight(const LifeStore& store, const TourAnchors& anchors, QWidget* parent)
+TourSpotlight::TourSpotlight(const app::LifeStore& store, const TourAnchors& anchors,
+                             QWidget* parent)
     : QWidget(parent), store_(store), anchors_(anchors) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -65,3 +68,5 @@ void TourSpotlight::paintEvent(QPaintEvent*) {
             outlineCorner, outlineCorner);
     }
 }
+
+}  // namespace diveved::ui

@@ -9,7 +9,12 @@
 #include <QRectF>
 #include <QWidget>
 
+namespace diveved::app {
 class LifeStore;
+}
+
+namespace diveved::ui {
+
 class TourAnchors;
 
 // The dimmed region: the whole window minus a rounded hole around each control, grown
@@ -23,7 +28,7 @@ public:
     static constexpr double dimOpacity = 0.6;
 
     // `store` and `anchors` must outlive the spotlight.
-    TourSpotlight(const LifeStore& store, const TourAnchors& anchors, QWidget* parent);
+    TourSpotlight(const app::LifeStore& store, const TourAnchors& anchors, QWidget* parent);
 
     // Shows or hides the layer to match the store; it repaints on every call while shown.
     void refresh();
@@ -32,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const LifeStore& store_;
+    const app::LifeStore& store_;
     const TourAnchors& anchors_;
 };
+
+}  // namespace diveved::ui

@@ -2,7 +2,9 @@
 
 #include "app/LifeStore.h"
 
-UnsavedChangesDialog::UnsavedChangesDialog(LifeStore& store) : DialogContent(store) {
+namespace diveved::ui {
+
+UnsavedChangesDialog::UnsavedChangesDialog(app::LifeStore& store) : DialogContent(store) {
     addTitle(QStringLiteral("Save your canvas changes?"));
     addText(QStringLiteral("Your current canvas has unsaved changes."));
     addButtons({
@@ -11,3 +13,5 @@ UnsavedChangesDialog::UnsavedChangesDialog(LifeStore& store) : DialogContent(sto
         {QStringLiteral("Save"), [this] { store_.saveChanges(); }, DialogButton::Role::marked},
     });
 }
+
+}  // namespace diveved::ui

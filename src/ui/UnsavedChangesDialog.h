@@ -4,7 +4,11 @@
 
 #include "ui/DialogContent.h"
 
+namespace diveved::ui {
+
 class UnsavedChangesDialog : public DialogContent {
 public:
-    explicit UnsavedChangesDialog(LifeStore& store);
+    explicit UnsavedChangesDialog(app::LifeStore& store);
 };
+
+}  // namespace diveved::ui

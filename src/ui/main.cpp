@@ -13,9 +13,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication application(argc, argv);
-    LifeApp app;
+    diveved::ui::LifeApp app;
     QObject::connect(
-        &app, &LifeApp::quitApproved, &application, [] { QCoreApplication::exit(0); },
+        &app, &diveved::ui::LifeApp::quitApproved, &application, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     app.show();
     // A file given on the command line (as a file manager passes it) is imported.

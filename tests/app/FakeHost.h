@@ -8,22 +8,22 @@
 
 #include "app/LifeHost.h"
 
-struct FakeBoard : BoardView {
+struct FakeBoard : diveved::app::BoardView {
     void redraw() override { ++redraws; }
-    Cell pointerCell() const override { return pointer; }
-    CellRegion visibleRegion() const override { return region; }
+    diveved::engine::Cell pointerCell() const override { return pointer; }
+    diveved::engine::CellRegion visibleRegion() const override { return region; }
     void fit(bool living, bool defaultZoom) override { fits.push_back({living, defaultZoom}); }
     void focus() override { ++focuses; }
 
-    Cell pointer{80, 50};
-    CellRegion region{0, 0, 10, 10};
+    diveved::engine::Cell pointer{80, 50};
+    diveved::engine::CellRegion region{0, 0, 10, 10};
     int redraws = 0;
     int focuses = 0;
     std::vector<std::pair<bool, bool>> fits;  // (living, defaultZoom) of every fit
 };
 
-struct FakeHost : LifeHost {
-    BoardView* board() override { return hasBoard ? &view : nullptr; }
+struct FakeHost : diveved::app::LifeHost {
+    diveved::app::BoardView* board() override { return hasBoard ? &view : nullptr; }
     std::optional<QString> clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     void setClipboardPattern(const QString& text, const QString& rle) override {
@@ -41,8 +41,10 @@ struct FakeHost : LifeHost {
         return saveAnswer;
     }
     bool editingText() override { return textFieldFocused; }
-    void sendToTextField(TextAction action) override { textActions.push_back(action); }
-    void setWindowAppearance(Rgb background, bool dark) override {
+    void sendToTextField(diveved::app::TextAction action) override {
+        textActions.push_back(action);
+    }
+    void setWindowAppearance(diveved::app::Rgb background, bool dark) override {
         appearances.push_back({background, dark});
     }
     void replyToQuit(bool quit) override { quitReplies.push_back(quit); }
@@ -56,7 +58,7 @@ struct FakeHost : LifeHost {
     std::vector<QString> chooserTitles;
     std::vector<QString> proposedFiles;
     bool textFieldFocused = false;
-    std::vector<TextAction> textActions;
-    std::vector<std::pair<Rgb, bool>> appearances;  // (background, dark)
+    std::vector<diveved::app::TextAction> textActions;
+    std::vector<std::pair<diveved::app::Rgb, bool>> appearances;  // (background, dark)
     std::vector<bool> quitReplies;
 };

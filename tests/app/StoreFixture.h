@@ -32,7 +32,7 @@ protected:
     QString libraryFile(const QString& name) const { return libraryPath() + "/" + name; }
 
     // A store started over empty folders, as at the very first launch.
-    LifeStore& startFresh(const QByteArray& tour = {}) {
+    diveved::app::LifeStore& startFresh(const QByteArray& tour = {}) {
         store.reset();
         QDir(sessionPath()).removeRecursively();
         QDir(libraryPath()).removeRecursively();
@@ -40,9 +40,10 @@ protected:
     }
 
     // A store started over the current folders, as at the next launch.
-    LifeStore& start(const QByteArray& tour = {}) {
+    diveved::app::LifeStore& start(const QByteArray& tour = {}) {
         store.reset();
-        store = std::make_unique<LifeStore>(&host, BundleInfo{}, tour);
+        store =
+            std::make_unique<diveved::app::LifeStore>(&host, diveved::storage::BundleInfo{}, tour);
         return *store;
     }
 
@@ -60,5 +61,5 @@ protected:
 
     QTemporaryDir folders;
     FakeHost host;
-    std::unique_ptr<LifeStore> store;
+    std::unique_ptr<diveved::app::LifeStore> store;
 };

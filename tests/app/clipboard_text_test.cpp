@@ -5,6 +5,8 @@
 #include "QtPrinters.h"
 #include "app/ClipboardText.h"
 
+using namespace diveved::app;
+
 using Rows = std::vector<std::string>;
 
 TEST(ClipboardTextTest, WritesThePrefixAndACompactArray) {

@@ -3,6 +3,10 @@
 #include "QtPrinters.h"
 #include "app/ExportName.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 TEST(ExportName, TheFilterDecidesWhereTheNameDoesNot) {

@@ -4,6 +4,8 @@
 
 #include "app/NumberField.h"
 
+using namespace diveved::app;
+
 TEST(NumberFieldTest, ReadsSignedDecimalIntegersOnly) {
     struct Case {
         const char* text;

@@ -4,6 +4,8 @@
 
 #include "QtPrinters.h"
 
+using namespace diveved::app;
+
 TEST(PaletteTest, ThemesHaveTheirNineColours) {
     struct Case {
         const char* theme;

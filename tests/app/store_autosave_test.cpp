@@ -2,6 +2,10 @@
 #include "storage/LifeDocument.h"
 #include "storage/SessionRecord.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 TEST_F(StoreTest, PersistWritesTheBoardAndTheSessionRecord) {
     LifeStore& s = start();
     s.savedFingerprint = "saved";

@@ -7,6 +7,10 @@
 #include "StoreFixture.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 void selectCells(LifeStore& s, std::initializer_list<Cell> cells) {

@@ -3,6 +3,10 @@
 #include "app/CloseDelegate.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 // A window that closes through the delegate the way a real one does: its close makes

@@ -4,6 +4,10 @@
 #include "StoreFixture.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 const LifePattern glider{"Glider", "Spaceships", "", {".O.", "..O", "OOO"}};
@@ -328,6 +332,26 @@ TEST_F(StoreTest, EachCommandNotifiesOnce) {
         {"start the tour while running", run, [](LifeStore& s) { s.startTour(); }},
         {"quit with unsaved changes", [](LifeStore& s) { s.clear(); },
          [](LifeStore& s) { s.askBeforeQuit(); }},
+        {"quit without changes while running", run, [](LifeStore& s) { s.askBeforeQuit(); }},
+        {"close the window while running", run, [](LifeStore& s) { s.requestClose([] {}); }},
+        {"save a canvas while running", run, [](LifeStore& s) { s.saveCanvas(); }},
+        {"write a canvas", [](LifeStore& s) { s.setEntry("Mine"); },
+         [](LifeStore& s) { s.writeCanvas(false); }},
+        {"load a canvas while running", run, [](LifeStore& s) { s.loadCanvas(); }},
+        {"load a file", nothing, [](LifeStore& s) { s.loadFile(s.autosave); }},
+        {"import while running", run, [](LifeStore& s) { s.importFile(s.autosave); }},
+        {"export while running",
+         [this](LifeStore& s) {
+             host.saveAnswer = sessionFile("exported.life.json");
+             s.toggle();
+         },
+         [](LifeStore& s) { s.save(); }},
+        {"step with a failing autosave",
+         [](LifeStore& s) {
+             QFile::remove(s.autosave);
+             QDir().mkpath(s.autosave);
+         },
+         [](LifeStore& s) { s.step(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,10 @@
 #include "StoreFixture.h"
 #include "app/NumberField.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 int64_t numberOf(const char* field) {

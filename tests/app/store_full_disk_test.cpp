@@ -8,6 +8,10 @@
 
 #include "StoreFixture.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 // Fills the file system holding `path` to the last byte.

@@ -1,6 +1,10 @@
 #include "StoreFixture.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 std::string boardDocument(int64_t cols, int64_t rows, bool finite = true) {

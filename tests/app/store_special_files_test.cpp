@@ -8,6 +8,10 @@
 #include "storage/FilePath.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 void makeFifo(const QString& path) {

@@ -1,5 +1,9 @@
 #include "StoreFixture.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+
 namespace {
 
 const QByteArray threeSteps = R"([{"title":"One","area":"Canvas","text":"a"},

@@ -5,6 +5,8 @@
 #include "QtPrinters.h"
 #include "app/TourStep.h"
 
+using namespace diveved::app;
+
 TEST(TourStepTest, ReadsStepsInOrderIgnoringOtherKeys) {
     const QByteArray json = R"([{"title":"A","area":"Start","text":"Press {MOD}-Z","extra":1},
                                 {"text":"t","area":"Canvas","title":"B"}])";

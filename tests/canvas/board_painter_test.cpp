@@ -6,6 +6,9 @@
 
 #include "canvas/BoardPainter.h"
 
+using namespace diveved::engine;
+using namespace diveved::canvas;
+
 namespace {
 
 const BoardColors colors{

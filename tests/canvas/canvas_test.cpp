@@ -15,6 +15,11 @@
 #include "canvas/LifeCanvas.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+using namespace diveved::canvas;
+
 namespace {
 
 const QByteArrayView noTour("[]");  // a tour without steps

@@ -7,6 +7,9 @@
 #include "canvas/FitBox.h"
 #include "canvas/StrokeLine.h"
 
+using namespace diveved::engine;
+using namespace diveved::canvas;
+
 namespace {
 
 Viewport viewport(double scale, QPointF origin, QSizeF size = {100, 100}) {

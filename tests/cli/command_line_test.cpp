@@ -12,6 +12,10 @@
 #include "storage/FileIO.h"
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::cli;
+
 namespace {
 
 struct Outcome {

@@ -8,23 +8,24 @@
 
 #include "engine/LifeEngine.h"
 
-using CellHashSet = std::unordered_set<Cell>;
+using CellHashSet = std::unordered_set<diveved::engine::Cell>;
 
-inline CellHashSet toHashSet(const CellSet& cells) {
+inline CellHashSet toHashSet(const diveved::engine::CellSet& cells) {
     CellHashSet result;
-    cells.forEach([&](const Cell& c) { result.insert(c); });
+    cells.forEach([&](const diveved::engine::Cell& c) { result.insert(c); });
     return result;
 }
 
 // The live set after one generation of `engine`'s rule, from the live set `live`.
-inline CellHashSet referenceNext(const LifeEngine& engine, const CellHashSet& live) {
-    std::unordered_map<Cell, int64_t> counts;
-    for (const Cell& c : live) {
+inline CellHashSet referenceNext(const diveved::engine::LifeEngine& engine,
+                                 const CellHashSet& live) {
+    std::unordered_map<diveved::engine::Cell, int64_t> counts;
+    for (const diveved::engine::Cell& c : live) {
         counts.try_emplace(c, 0);
         for (int64_t dy = -1; dy <= 1; ++dy) {
             for (int64_t dx = -1; dx <= 1; ++dx) {
                 if (dx == 0 && dy == 0) continue;
-                Cell t;
+                diveved::engine::Cell t;
                 if (__builtin_add_overflow(c.x, dx, &t.x) || __builtin_add_overflow(c.y, dy, &t.y))
                     continue;
                 if (engine.borders) {
@@ -40,7 +41,8 @@ inline CellHashSet referenceNext(const LifeEngine& engine, const CellHashSet& li
     }
     if (engine.borders && engine.birthCount == 0) {
         for (int64_t y = 0; y < engine.rows; ++y) {
-            for (int64_t x = 0; x < engine.cols; ++x) counts.try_emplace(Cell{x, y}, 0);
+            for (int64_t x = 0; x < engine.cols; ++x)
+                counts.try_emplace(diveved::engine::Cell{x, y}, 0);
         }
     }
     CellHashSet next;

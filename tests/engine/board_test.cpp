@@ -2,6 +2,8 @@
 
 #include "engine/LifeEngine.h"
 
+using namespace diveved::engine;
+
 TEST(BoardTest, DefaultEngineIsAnEmptyInfiniteCanvas) {
     LifeEngine engine;
     EXPECT_EQ(engine.cells.cols() * engine.cells.rows(), 16000);

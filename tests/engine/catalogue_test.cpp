@@ -2,6 +2,8 @@
 
 #include "engine/LifePattern.h"
 
+using namespace diveved::engine;
+
 TEST(CatalogueTest, SixteenRectangularPatternsOfOnlyLiveAndDeadCells) {
     struct Expected {
         const char* name;

@@ -4,6 +4,8 @@
 
 #include "engine/LifeEngine.h"
 
+using namespace diveved::engine;
+
 namespace {
 LifeEngine finite(int64_t cols, int64_t rows) {
     LifeEngine engine;

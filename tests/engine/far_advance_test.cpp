@@ -2,6 +2,8 @@
 
 #include "engine/FarAdvance.h"
 
+using namespace diveved::engine;
+
 namespace {
 LifeEngine gliderBoard(bool borders) {
     LifeEngine board;

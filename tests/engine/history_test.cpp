@@ -2,6 +2,8 @@
 
 #include "engine/LifeEngine.h"
 
+using namespace diveved::engine;
+
 namespace {
 LifeEngine gliderBoard() {
     LifeEngine engine;

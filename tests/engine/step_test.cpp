@@ -6,6 +6,8 @@
 #include "ReferenceStep.h"
 #include "engine/LifeEngine.h"
 
+using namespace diveved::engine;
+
 namespace {
 struct Board {
     int64_t cols, rows;

@@ -7,6 +7,8 @@
 
 #include "engine/TileKernel.h"
 
+using namespace diveved::engine;
+
 namespace {
 using step_kernel::CompiledRule;
 

@@ -10,6 +10,8 @@
 
 #include "engine/CellSet.h"
 
+using namespace diveved::engine;
+
 namespace {
 using Model = std::map<std::pair<int64_t, int64_t>, uint64_t>;
 

@@ -6,9 +6,9 @@
 
 #include "storage/PatternFile.h"
 
-inline std::string picture(const PatternFile& pattern) {
+inline std::string picture(const diveved::storage::PatternFile& pattern) {
     std::vector<std::string> rows(size_t(pattern.height), std::string(size_t(pattern.width), '.'));
-    for (const Cell& c : pattern.cells) rows.at(size_t(c.y)).at(size_t(c.x)) = 'O';
+    for (const diveved::engine::Cell& c : pattern.cells) rows.at(size_t(c.y)).at(size_t(c.x)) = 'O';
     std::string text;
     for (const std::string& row : rows) text += row + "\n";
     return text;

@@ -7,6 +7,9 @@
 
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 std::string gridText(int64_t rows, int64_t cols, const std::vector<Cell>& ones = {}) {

@@ -4,6 +4,9 @@
 
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 TEST(DocumentMatchTest, ComparesJsonValuesNotText) {

@@ -6,6 +6,9 @@
 
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 // Everything a document carries, compared field by field so a failure names the field.

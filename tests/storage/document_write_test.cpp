@@ -6,6 +6,9 @@
 
 #include "storage/LifeDocument.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 using simdjson::dom::element;

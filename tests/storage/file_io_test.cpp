@@ -21,6 +21,8 @@
 #include "storage/FilePath.h"
 #include "storage/ReplaceWithoutSync.h"
 
+using namespace diveved::storage;
+
 namespace {
 
 QByteArray contents(const QString& path) {

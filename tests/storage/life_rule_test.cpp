@@ -2,6 +2,8 @@
 
 #include "storage/LifeRule.h"
 
+using namespace diveved::storage;
+
 namespace {
 
 struct Accepted {

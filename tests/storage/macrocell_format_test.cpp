@@ -3,6 +3,9 @@
 #include "PatternPicture.h"
 #include "storage/PatternFile.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 TEST(MacrocellFormat, ReadsLeavesAndNodes) {

@@ -3,6 +3,9 @@
 #include "PatternPicture.h"
 #include "storage/PatternBoard.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 std::vector<std::string> trimmedRows(std::vector<std::string> rows) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace diveved::storage;
+
 TEST(PreferencesTest, ReadsMembersWithDefaults) {
     struct Case {
         const char* json;
@@ -20,6 +22,15 @@ TEST(PreferencesTest, ReadsMembersWithDefaults) {
         {R"(["Dark"])", std::nullopt},
         {R"("Dark")", std::nullopt},
         {R"({"theme":"Dark"} {})", std::nullopt},
+        {R"({"step_size":1024})", Preferences{"Dark", false, 1024}},
+        {R"({"step_size":1073741824,"theme":"Light"})", Preferences{"Light", false, 1 << 30}},
+        // A size no step can have is dropped, not the theme beside it.
+        {R"({"step_size":2147483648,"theme":"Light"})", Preferences{"Light", false, 1}},
+        {R"({"step_size":12,"theme":"Light"})", Preferences{"Light", false, 1}},
+        {R"({"step_size":0})", Preferences{}},
+        {R"({"step_size":-4})", Preferences{}},
+        {R"({"step_size":"8"})", std::nullopt},
+        {R"({"step_size":2.5})", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -37,4 +48,13 @@ TEST(PreferencesTest, WritesThemeThenTourSeen) {
               QByteArray(R"({"theme":"Sepia","tour_seen":true})"));
     EXPECT_EQ(parsePreferences(preferencesJson({"Blue \"x\"", false})),
               (Preferences{"Blue \"x\"", false}));
+}
+
+TEST(PreferencesTest, WritesStepSizeOnlyAboveOne) {
+    EXPECT_EQ(preferencesJson({"Dark", false, 1}),
+              QByteArray(R"({"theme":"Dark","tour_seen":false})"));
+    EXPECT_EQ(preferencesJson({"Dark", false, 4096}),
+              QByteArray(R"({"step_size":4096,"theme":"Dark","tour_seen":false})"));
+    EXPECT_EQ(*parsePreferences(preferencesJson({"Dark", true, 1 << 30})),
+              (Preferences{"Dark", true, 1 << 30}));
 }

@@ -5,6 +5,9 @@
 #include "PatternPicture.h"
 #include "storage/PatternFile.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+
 namespace {
 
 constexpr char glider[] = ".O.\n..O\nOOO\n";

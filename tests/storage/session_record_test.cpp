@@ -3,6 +3,8 @@
 #include "storage/FilePath.h"
 #include "storage/SessionRecord.h"
 
+using namespace diveved::storage;
+
 TEST(SessionRecordTest, ReadsObjectsOfStringsOnly) {
     struct Case {
         const char* json;

@@ -6,6 +6,8 @@
 
 #include "storage/StorageFolders.h"
 
+using namespace diveved::storage;
+
 namespace {
 
 void touch(const QString& path) {

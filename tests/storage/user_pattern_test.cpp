@@ -5,6 +5,8 @@
 
 #include "storage/UserPattern.h"
 
+using namespace diveved::storage;
+
 using Rows = std::vector<std::string>;
 
 TEST(UserPatternTest, ListRoundTripsAndRefusesAnythingElse) {

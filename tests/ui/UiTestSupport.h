@@ -63,9 +63,9 @@ inline constexpr char twoStepTour[] =
 // window with its board view, and the main view as the window's content.
 struct MainView {
     explicit MainView(QByteArrayView tour = twoStepTour)
-        : store(&host, BundleInfo{}, tour),
+        : store(&host, diveved::storage::BundleInfo{}, tour),
           window(store, host),
-          root(*new RootView(store, window.canvas(), delegate)),
+          root(*new diveved::ui::RootView(store, window.canvas(), delegate)),
           board(window.canvas()) {
         window.setContentWidget(&root);
     }
@@ -92,12 +92,12 @@ struct MainView {
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
-    QtHost host;
-    LifeStore store;
-    AppDelegate delegate;
-    MainWindow window;
-    RootView& root;  // owned by the window
-    LifeCanvas& board;
+    diveved::ui::QtHost host;
+    diveved::app::LifeStore store;
+    diveved::app::AppDelegate delegate;
+    diveved::ui::MainWindow window;
+    diveved::ui::RootView& root;  // owned by the window
+    diveved::canvas::LifeCanvas& board;
 };
 
 class MainViewTest : public ::testing::Test {

@@ -9,6 +9,12 @@
 #include "ui/PatternRow.h"
 #include "ui/PopupView.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 class DialogsTest : public MainViewTest {

@@ -13,6 +13,12 @@
 #include "ui/MainWindow.h"
 #include "ui/QtHost.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 class FileDropTest : public ::testing::Test {

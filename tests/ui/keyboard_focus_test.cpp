@@ -12,6 +12,12 @@
 #include "ui/PatternRow.h"
 #include "ui/PopupView.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 // A key typed by the user: it goes to whichever widget has the keyboard focus, after

@@ -3,6 +3,9 @@
 #include "engine/LifePattern.h"
 #include "ui/PatternPreview.h"
 
+using namespace diveved::engine;
+using namespace diveved::ui;
+
 namespace {
 
 const QSizeF thumbnail{42, 38};

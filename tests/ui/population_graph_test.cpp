@@ -5,6 +5,9 @@
 #include "TestApplication.h"
 #include "ui/PopulationGraph.h"
 
+using namespace diveved::app;
+using namespace diveved::ui;
+
 namespace {
 
 struct PlotCase {

@@ -10,6 +10,12 @@
 #include "ui/PatternRow.h"
 #include "ui/ThemeColors.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 using RootViewTest = MainViewTest;

@@ -15,6 +15,12 @@
 #include "ui/MainWindow.h"
 #include "ui/SidePanel.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 QAbstractButton* button(QWidget& within, const QString& text) {

@@ -5,6 +5,12 @@
 #include "ui/ThemeColors.h"
 #include "ui/ThemeStyle.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 const char* const themes[] = {"Light", "Dark", "Sepia"};

@@ -2,6 +2,12 @@
 #include "ui/PopupView.h"
 #include "ui/TourSpotlight.h"
 
+using namespace diveved::engine;
+using namespace diveved::storage;
+using namespace diveved::app;
+using namespace diveved::canvas;
+using namespace diveved::ui;
+
 namespace {
 
 using TourTest = MainViewTest;

@@ -1,17 +1,20 @@
 // Walks the cells of a board layer (a dense grid plus a sparse set beyond it) that lie in
 // a region, touching only the grid rows and words and the sparse tiles that meet it, so
-// drawing costs what is on screen rather than what is on the board.
+// drawing (the view, a picture) costs what is shown rather than what is on the board.
 #pragma once
 
 #include <algorithm>
 
-#include "canvas/Viewport.h"
 #include "engine/BitGrid.h"
+#include "engine/Cell.h"
 #include "engine/CellSet.h"
+
+namespace diveved::engine {
 
 // Calls f(x, y) for every cell of `grid` or `beyond` inside `region`.
 template <class F>
-void forEachCellIn(const BitGrid& grid, const CellSet& beyond, const CellRegion& region, F&& f) {
+void forEachCellIn(const engine::BitGrid& grid, const engine::CellSet& beyond,
+                   const engine::CellRegion& region, F&& f) {
     const int64_t right = region.x + region.width;  // one past the last column
     const int64_t bottom = region.y + region.height;
     const int64_t x0 = std::max<int64_t>(region.x, 0);
@@ -44,3 +47,5 @@ void forEachCellIn(const BitGrid& grid, const CellSet& beyond, const CellRegion&
         }
     }
 }
+
+}  // namespace diveved::engine
