@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Runs the step workloads in bgolly (Debian package golly), QuickLife stepping one
-# generation at a time, beside our own engine benchmark, and prints the ratios. Each
-# figure is the median of PEER_RUNS runs (default 5); our runs and bgolly's alternate,
-# so that a change in the machine's load falls on both.
-# Usage: bench/peer.sh [path to engine_bench]   (default: build/release/bench/engine_bench)
+# generation at a time, beside our own engine benchmark, and prints the ratios. Then the
+# far advances: whole processes of `diveved-cli run` against bgolly's HashLife and
+# QuickLife advancing the same pattern in one go (-m N -i N). Each figure is the median
+# of PEER_RUNS runs (default 5); our runs and bgolly's alternate, so that a change in the
+# machine's load falls on both.
+# Usage: bench/peer.sh [path to engine_bench [path to diveved-cli]]
+#        (defaults: build/release/bench/engine_bench, build/release/src/cli/diveved-cli)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ours=${1:-build/release/bench/engine_bench}
+cli=${2:-build/release/src/cli/diveved-cli}
 command -v bgolly >/dev/null || { echo "bgolly is not installed (Debian package golly); nothing to compare."; exit 0; }
-[[ -x $ours ]] || { echo "build $ours first (cmake --preset release && cmake --build --preset release)"; exit 1; }
+for built in "$ours" "$cli"; do
+  [[ -x $built ]] || { echo "build $built first (cmake --preset release && cmake --build --preset release)"; exit 1; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -75,3 +81,30 @@ row "512x512 torus, 25 %" BM_Torus512/record:0 "$work/torus.rle" 2000
 row "1000x1000 soup on the plane, 1000 gens" BM_SoupOnThePlane "$work/plane.rle" 1000
 row "Gosper gun, 10,000 gens" BM_GosperGun/10000/ "$work/gun.cells" 10000
 row "Gosper gun, 100,000 gens" BM_GosperGun/100000/ "$work/gun.cells" 100000
+
+# Seconds of one whole process.
+seconds_of() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" >/dev/null
+  end=$(date +%s.%N)
+  python3 -c "print($end - $start)"
+}
+
+echo
+printf '%-48s %10s %10s %8s\n' "far advance, whole process" "ours s" "bgolly s" ratio
+far_row() {
+  local name=$1 file=$2 generations=$3 algorithm=$4 mine=() theirs=()
+  for ((i = 0; i < runs; ++i)); do
+    mine+=("$(seconds_of "$cli" run "$file" --generations "$generations")")
+    theirs+=("$(seconds_of bgolly -a "$algorithm" -m "$generations" -i "$generations" "$file")")
+  done
+  local a b
+  a=$(median "${mine[@]}")
+  b=$(median "${theirs[@]}")
+  printf '%-48s %10.3f %10.3f %8.2f\n' "$name" "$a" "$b" "$(python3 -c "print($b / $a)")"
+}
+far_row "Gosper gun to 2^20 vs HashLife" "$work/gun.cells" 1048576 HashLife
+far_row "Gosper gun to 2^30 vs HashLife" "$work/gun.cells" 1073741824 HashLife
+far_row "1000x1000 soup to 2^14 vs QuickLife" "$work/plane.rle" 16384 QuickLife
+far_row "1000x1000 soup to 2^14 vs HashLife" "$work/plane.rle" 16384 HashLife

@@ -9,6 +9,7 @@
 #include "ApplicationIdentity.h"
 #include "cli/PictureCommand.h"
 #include "cli/RuleString.h"
+#include "engine/FarAdvance.h"
 #include "storage/FileIO.h"
 #include "storage/FilePath.h"
 #include "storage/LifeDocument.h"
@@ -18,9 +19,14 @@
 namespace diveved::cli {
 
 namespace {
+using engine::AdvanceAlgorithm;
+using engine::AdvanceControl;
+using engine::AdvanceEnd;
+using engine::FarPopulation;
 
 constexpr char usage[] =
-    "usage: diveved-cli run FILE --generations N [--out OUT]\n"
+    "usage: diveved-cli run FILE --generations N [--algorithm step|hashlife] [--memory MB]\n"
+    "                       [--out OUT]\n"
     "       diveved-cli info FILE\n"
     "       diveved-cli convert IN OUT\n"
     "       diveved-cli image FILE OUT.png [--cell N] [--grid]\n"
@@ -28,12 +34,22 @@ constexpr char usage[] =
     "       diveved-cli --version\n"
     "FILE and IN may be canvas documents or RLE, plaintext or Macrocell patterns;\n"
     "OUT is written as RLE (.rle), plaintext (.cells), Macrocell (.mc) or else JSON.\n"
-    "Pictures: cells of N pixels (1-32, default 8), generations 1-10000.\n";
+    "Pictures: cells of N pixels (1-32, default 8), generations 1-10000.\n"
+    "On the infinite canvas, run uses HashLife or the stepper, whichever promises to be\n"
+    "faster, unless --algorithm names one; --memory sets HashLife's budget (default 1024).\n";
+
+constexpr char hashLifeNeedsThePlane[] = "HashLife runs only on the infinite canvas.";
+constexpr char outOfMemory[] =
+    "The advance needs more memory than its budget allows; raise it with --memory.";
+// --memory in megabytes, at most this many (1 TiB).
+constexpr int64_t largestMemory = int64_t{1} << 20;
 
 struct RunOptions {
     std::string file;
     int64_t generations = -1;
     std::optional<std::string> out;
+    std::optional<AdvanceAlgorithm> algorithm;
+    std::optional<size_t> memoryBudget;
 };
 
 std::optional<int64_t> count(const std::string& text) {
@@ -55,6 +71,15 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
             options.generations = *value;
         } else if (argument == "--out" && hasValue && !options.out) {
             options.out = arguments[++i];
+        } else if (argument == "--algorithm" && hasValue && !options.algorithm) {
+            const std::string& name = arguments[++i];
+            if (name != "step" && name != "hashlife") return std::nullopt;
+            options.algorithm =
+                name == "step" ? AdvanceAlgorithm::step : AdvanceAlgorithm::hashLife;
+        } else if (argument == "--memory" && hasValue && !options.memoryBudget) {
+            const auto megabytes = count(arguments[++i]);
+            if (!megabytes || *megabytes == 0 || *megabytes > largestMemory) return std::nullopt;
+            options.memoryBudget = static_cast<size_t>(*megabytes) << 20;
         } else if (!haveFile && !argument.starts_with("--")) {
             options.file = argument;
             haveFile = true;
@@ -124,15 +149,50 @@ int info(const std::string& file, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// The run as one far step: the seed is remembered and the record gains one entry, as
+// the window's step of a large size does. Without --out only the population is needed,
+// which HashLife counts without building the cells.
+std::optional<FarPopulation> advanceFar(engine::LifeEngine& board, const RunOptions& options) {
+    AdvanceControl control;
+    control.algorithm = options.algorithm.value_or(AdvanceAlgorithm::automatic);
+    if (options.memoryBudget) control.memoryBudget = *options.memoryBudget;
+    if (!options.out) {
+        const FarPopulation far = engine::advancedPopulation(board, options.generations, control);
+        if (far.end != AdvanceEnd::done) return std::nullopt;
+        return far;
+    }
+    if (board.generation == 0) board.rememberSeed();
+    board.populationHistory.back() = board.population();
+    if (engine::advanceGenerations(board, options.generations, control) != AdvanceEnd::done) {
+        return std::nullopt;
+    }
+    board.appendPopulation();
+    return FarPopulation{AdvanceEnd::done, board.generation, board.population()};
+}
+
 int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     auto engine = loadDocument(options.file, err);
     if (!engine) return exitFileError;
+    if (engine->borders && options.algorithm == AdvanceAlgorithm::hashLife) {
+        err << options.file << ": " << hashLifeNeedsThePlane << "\n";
+        return exitUsage;
+    }
 
     const auto start = std::chrono::steady_clock::now();
-    for (int64_t i = 0; i < options.generations; ++i) engine->step(false);
+    FarPopulation reached;
+    if (engine->borders || options.algorithm == AdvanceAlgorithm::step ||
+        options.generations == 0) {
+        for (int64_t i = 0; i < options.generations; ++i) engine->step(false);
+        reached = {AdvanceEnd::done, engine->generation, engine->population()};
+    } else if (const auto far = advanceFar(*engine, options)) {
+        reached = *far;
+    } else {
+        err << options.file << ": " << outOfMemory << "\n";
+        return exitOutOfMemory;
+    }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-    out << "generation " << engine->generation << " population " << engine->population()
+    out << "generation " << reached.generation << " population " << reached.population
         << " seconds " << std::fixed << std::setprecision(6) << elapsed.count() << "\n";
     if (!options.out) return 0;
     return writeBoard(*engine, *options.out, err);

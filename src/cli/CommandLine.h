@@ -1,5 +1,6 @@
 // The commands of diveved-cli, a headless front end for scripting and batch runs:
-//   run FILE --generations N [--out OUT]   steps a canvas document and reports the result
+//   run FILE --generations N [--algorithm step|hashlife] [--memory MB] [--out OUT]
+//                                          advances a canvas document and reports the result
 //   info FILE                              describes a canvas document
 //   convert IN OUT                         writes IN in the format of OUT's extension
 //   image FILE OUT.png, gif FILE OUT.gif    pictures (see PictureCommand.h)
@@ -16,8 +17,10 @@
 namespace diveved::cli {
 
 // Exit statuses: 0 success, 2 a file that cannot be read or written or a refused
-// document, 64 a command line that does not fit the usage.
+// document, 3 an advance that does not fit its memory budget, 64 a command line that
+// does not fit the usage.
 inline constexpr int exitFileError = 2;
+inline constexpr int exitOutOfMemory = 3;
 inline constexpr int exitUsage = 64;
 
 // `arguments` excludes the program name.

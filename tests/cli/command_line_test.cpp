@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <random>
 #include <sstream>
 
 #include "cli/CommandLine.h"
@@ -193,6 +194,14 @@ TEST_F(CommandLineTest, UsageErrorsPrintUsageAndExitWith64) {
         {"run", file, "--generations", "3", "--out"},
         {"run", file, "--generations", "3", "--fast"},
         {"run", file, file, "--generations", "3"},
+        {"run", file, "--generations", "3", "--algorithm", "quick"},
+        {"run", file, "--generations", "3", "--algorithm", "step", "--algorithm", "step"},
+        {"run", file, "--generations", "3", "--algorithm"},
+        {"run", file, "--generations", "3", "--memory", "0"},
+        {"run", file, "--generations", "3", "--memory", "-5"},
+        {"run", file, "--generations", "3", "--memory", "1.5"},
+        {"run", file, "--generations", "3", "--memory", "1099511627777"},
+        {"run", file, "--generations", "3", "--memory", "8", "--memory", "8"},
         {"convert", file},
         {"convert", file, file, file},
         {"convert", file, "--out"},
@@ -230,6 +239,67 @@ TEST_F(CommandLineTest, RunAndInfoReadEveryPatternFormat) {
         EXPECT_TRUE(written->toStdString().ends_with("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"))
             << written->toStdString();
     }
+}
+
+// On the infinite canvas every algorithm reaches the same cells; the run is recorded
+// as one far step unless it steps generation by generation.
+TEST_F(CommandLineTest, RunReachesTheSameCellsWithEitherAlgorithm) {
+    LifeEngine gun;
+    for (const LifePattern& pattern : patterns()) {
+        if (pattern.name == "Gosper gun") gun.place(pattern.rows, -5, 3);
+    }
+    const std::string file = save("gun.life.json", gun);
+    LifeEngine expected = gun;
+    for (int i = 0; i < 1000; ++i) expected.step(false);
+    const std::string line =
+        "generation 1000 population " + std::to_string(expected.population()) + " seconds ";
+
+    for (const std::string algorithm : {"", "step", "hashlife"}) {
+        SCOPED_TRACE(algorithm);
+        std::vector<std::string> arguments = {"run",  file,    "--generations",
+                                              "1000", "--out", path(algorithm + "after.life.json")};
+        if (!algorithm.empty()) arguments.insert(arguments.end(), {"--algorithm", algorithm});
+        const Outcome outcome = runCli(arguments);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_TRUE(outcome.out.starts_with(line)) << outcome.out;
+        const Outcome counted = runCli({"run", file, "--generations", "1000", "--memory", "64"});
+        EXPECT_TRUE(counted.out.starts_with(line)) << counted.out;
+
+        LifeEngine written;
+        const auto bytes =
+            readWholeFile(QString::fromStdString(path(algorithm + "after.life.json")));
+        ASSERT_TRUE(bytes.ok());
+        ASSERT_EQ(load(written, bytes->toStdString(), DocumentSource::own), std::nullopt);
+        EXPECT_EQ(written.live(), expected.live());
+        EXPECT_EQ(written.populationHistory.size(), algorithm == "step" ? 1001u : 2u);
+    }
+}
+
+TEST_F(CommandLineTest, RunBeyondItsMemoryBudgetFailsAndWritesNothing) {
+    std::string rle = "x = 700, y = 700\n";
+    std::mt19937_64 random(1);
+    for (int y = 0; y < 700; ++y) {
+        for (int x = 0; x < 700; ++x) rle += random() % 10 < 3 ? 'o' : 'b';
+        rle += y + 1 < 700 ? "$\n" : "!\n";
+    }
+    const std::string file = save("soup.rle", rle);
+    const std::string out = path("after.rle");
+    const Outcome outcome = runCli({"run", file, "--generations", "5000", "--algorithm", "hashlife",
+                                    "--memory", "1", "--out", out});
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_EQ(outcome.err, file +
+                               ": The advance needs more memory than its budget allows; raise "
+                               "it with --memory.\n");
+    EXPECT_TRUE(outcome.out.empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(out)));
+}
+
+TEST_F(CommandLineTest, HashLifeIsRefusedOnAFiniteBoard) {
+    const std::string file = save("blinker.life.json", blinker());
+    const Outcome outcome = runCli({"run", file, "--generations", "5", "--algorithm", "hashlife"});
+    EXPECT_EQ(outcome.status, 64);
+    EXPECT_EQ(outcome.err, file + ": HashLife runs only on the infinite canvas.\n");
+    EXPECT_TRUE(outcome.out.empty());
 }
 
 TEST_F(CommandLineTest, ConvertWritesTheFormatOfTheExtension) {

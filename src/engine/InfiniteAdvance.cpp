@@ -1,0 +1,152 @@
+// The automatic choice. HashLife wins by far on patterns that repeat in space and time
+// and loses to the stepper, by a factor of ten or more, on chaotic soups, which it may
+// still win once they have settled into still lifes, oscillators and gliders. Which one
+// a pattern is cannot be seen up front, so the two take turns: HashLife tries to make its
+// first step within an allowance of processor time; if it cannot, the stepper runs three
+// times as long as the try took, and HashLife tries again with twice the allowance, or
+// as long as the stepper has run so far if that is more (a soup's HashLife cost falls
+// fast as it settles). A gun or a breeder finishes in the first try; on a soup that never settles
+// the tries cost about a third of the stepping. HashLife keeps its store between the
+// tries, so squares that stayed the same are not computed again. Short advances always
+// step.
+#include "engine/InfiniteAdvance.h"
+
+#include <algorithm>
+
+namespace diveved::engine {
+
+namespace {
+using Clock = HashLife::Clock;
+
+// Below this many generations the stepper is faster whatever the pattern.
+constexpr int64_t shortestHashLifeAdvance = 64;
+constexpr Clock::duration firstAllowance = std::chrono::milliseconds(10);
+constexpr int steppingPerTry = 3;
+
+// Steps the board one generation at a time up to `target` or the deadline, whichever
+// comes first; false when cancelled.
+bool stepTo(LifeEngine& board, int64_t target, int64_t startGeneration, AdvanceControl& control,
+            Clock::time_point deadline = Clock::time_point::max()) {
+    while (board.generation < target) {
+        if (control.cancelled.load(std::memory_order_relaxed)) return false;
+        board.stepCells();
+        control.reached.store(board.generation - startGeneration, std::memory_order_relaxed);
+        if (deadline != Clock::time_point::max() && Clock::now() >= deadline) break;
+    }
+    return true;
+}
+
+// Tries HashLife from the board as it is. A try that completes a step has shown the
+// pattern to suit HashLife and goes on to the end whatever the deadline. When the pattern
+// spreads too far, the board takes the generations HashLife reached, for the stepper.
+HashLife::End tryHashLife(HashLife& life, LifeEngine& board, int64_t target, int64_t start,
+                          AdvanceControl& control, Clock::time_point deadline) {
+    HashLife::End end = life.load(board.cells, board.outside);
+    if (end != HashLife::End::done) return end;
+    const int64_t generations = target - board.generation;
+    const int64_t reached = board.generation - start;
+    end = life.advance(generations, control, reached, deadline);
+    if (end == HashLife::End::outOfTime && life.advanced() > 0) {
+        end = life.advance(generations, control, reached);
+    }
+    if (end == HashLife::End::tooFar && life.advanced() > 0) {
+        life.store(board.cols, board.rows, board.cells, board.outside);
+        board.generation += life.advanced();
+    }
+    return end;
+}
+}  // namespace
+
+AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceControl& control,
+                           std::unique_ptr<HashLife>& finished) {
+    const int64_t start = board.generation;
+    const int64_t target =
+        start + std::clamp<int64_t>(generations, 0, LifeEngine::generationLimit - start);
+    const BitGrid cells = board.cells;
+    const CellSet outside = board.outside;
+    const auto restore = [&](AdvanceEnd end) {
+        board.cells = cells;
+        board.outside = outside;
+        board.generation = start;
+        return end;
+    };
+    const auto stepRest = [&] {
+        return stepTo(board, target, start, control) ? AdvanceEnd::done
+                                                     : restore(AdvanceEnd::cancelled);
+    };
+    const AdvanceAlgorithm algorithm = control.algorithm;
+    if (algorithm == AdvanceAlgorithm::step ||
+        (algorithm == AdvanceAlgorithm::automatic && target - start < shortestHashLifeAdvance)) {
+        return stepRest();
+    }
+    auto life = std::make_unique<HashLife>(board.survivalMin, board.survivalMax, board.birthCount,
+                                           control.memoryBudget);
+    if (algorithm == AdvanceAlgorithm::hashLife) {
+        switch (tryHashLife(*life, board, target, start, control, Clock::time_point::max())) {
+            case HashLife::End::done:
+                break;
+            case HashLife::End::cancelled:
+                return restore(AdvanceEnd::cancelled);
+            case HashLife::End::outOfMemory:
+                return restore(AdvanceEnd::outOfMemory);
+            case HashLife::End::outOfTime:
+            case HashLife::End::tooFar:
+                return stepRest();
+        }
+        board.generation = target;
+        finished = std::move(life);
+        return AdvanceEnd::done;
+    }
+    Clock::duration allowance = firstAllowance;
+    Clock::duration stepping{};
+    while (target - board.generation >= shortestHashLifeAdvance) {
+        const Clock::time_point tried = Clock::now();
+        const HashLife::End end =
+            tryHashLife(*life, board, target, start, control, tried + allowance);
+        if (end == HashLife::End::done) {
+            board.generation = target;
+            finished = std::move(life);
+            return AdvanceEnd::done;
+        }
+        if (end == HashLife::End::cancelled) return restore(AdvanceEnd::cancelled);
+        if (end != HashLife::End::outOfTime) break;
+        const Clock::time_point stepped = Clock::now();
+        if (!stepTo(board, target, start, control, stepped + steppingPerTry * (stepped - tried))) {
+            return restore(AdvanceEnd::cancelled);
+        }
+        stepping += Clock::now() - stepped;
+        allowance = std::max(2 * allowance, stepping * 3 / 4);
+    }
+    return stepRest();
+}
+
+AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceControl& control) {
+    const BitGrid cells = board.cells;
+    const CellSet outside = board.outside;
+    const int64_t start = board.generation;
+    std::unique_ptr<HashLife> finished;
+    const AdvanceEnd end = advanceInfinite(board, generations, control, finished);
+    if (finished && finished->storeBytes() > static_cast<int64_t>(control.memoryBudget)) {
+        board.generation = start;
+        return AdvanceEnd::outOfMemory;
+    }
+    if (finished) {
+        finished->store(board.cols, board.rows, board.cells, board.outside);
+        // As the stepper's flag says whether the last step changed anything, so this one
+        // says whether the whole advance did.
+        board.equilibrium = board.cells == cells && board.outside == outside;
+    }
+    return end;
+}
+
+FarPopulation advancedPopulation(const LifeEngine& board, int64_t generations,
+                                 AdvanceControl& control) {
+    LifeEngine copy = board;
+    std::unique_ptr<HashLife> finished;
+    const AdvanceEnd end = copy.borders ? advanceGenerations(copy, generations, control)
+                                        : advanceInfinite(copy, generations, control, finished);
+    if (end != AdvanceEnd::done) return {end, board.generation, board.population()};
+    return {end, copy.generation, finished ? finished->population() : copy.population()};
+}
+
+}  // namespace diveved::engine
