@@ -2,8 +2,10 @@
 
 namespace diveved::app {
 
-AdvanceJob::AdvanceJob(const engine::LifeEngine& board, int64_t generations, QObject* parent)
+AdvanceJob::AdvanceJob(const engine::LifeEngine& board, int64_t generations, size_t memoryBudget,
+                       QObject* parent)
     : QObject(parent), board_(boardOf(board)), generations_(generations) {
+    control_.memoryBudget = memoryBudget;
     clock_.start();
     worker_ = std::thread([this] {
         end_ = engine::advanceGenerations(board_, generations_, control_);

@@ -18,9 +18,11 @@ class AdvanceJob : public QObject {
     Q_OBJECT
 
 public:
-    // Starts advancing `board` by `generations` at once. Only the board's cells, rule,
-    // size and generation matter: history and record stay with the caller.
-    AdvanceJob(const engine::LifeEngine& board, int64_t generations, QObject* parent = nullptr);
+    // Starts advancing `board` by `generations` at once, within `memoryBudget` bytes.
+    // Only the board's cells, rule, size and generation matter: history and record stay
+    // with the caller.
+    AdvanceJob(const engine::LifeEngine& board, int64_t generations, size_t memoryBudget,
+               QObject* parent = nullptr);
     ~AdvanceJob() override;
 
     // Asks the worker to stop; end() is then AdvanceEnd::cancelled, unless the work

@@ -228,7 +228,7 @@ void LifeStore::setSheet(std::optional<Sheet> value) {
 
 void LifeStore::setTarget(const QString& value) {
     target = value;
-    emit changed();
+    notify();
 }
 
 void LifeStore::setEntry(const QString& value) {

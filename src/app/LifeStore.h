@@ -342,6 +342,8 @@ private:
     // on a worker.
     void advanceBy(int64_t generations, AdvanceKind kind);
     void startAdvance(int64_t generations, AdvanceKind kind);
+    // The bytes an advance's own structures may take, from the preferences.
+    size_t advanceMemory() const { return size_t(preferences.memory_mb) << 20; }
     void advanceFinished();
     // Takes the board an advance of `kind` ended with.
     void endAdvance(engine::AdvanceEnd end, const engine::LifeEngine& reached, AdvanceKind kind);

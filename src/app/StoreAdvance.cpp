@@ -68,7 +68,7 @@ void LifeStore::setStepSize(int64_t size) {
     if (!storage::validStepSize(size) || size == preferences.step_size) return;
     preferences.step_size = size;
     savePreferences();
-    emit changed();
+    notify();
 }
 
 bool LifeStore::boardBusy() const {
@@ -112,7 +112,7 @@ void LifeStore::cancelAdvance() {
         return;
     }
     advance_->cancel();
-    emit changed();
+    notify();
 }
 
 void LifeStore::advanceBy(int64_t generations, AdvanceKind kind) {
@@ -122,6 +122,7 @@ void LifeStore::advanceBy(int64_t generations, AdvanceKind kind) {
     }
     engine::LifeEngine board = boardOf(engine);
     engine::AdvanceControl control;
+    control.memoryBudget = advanceMemory();
     const engine::AdvanceEnd end = engine::advanceGenerations(board, generations, control);
     endAdvance(end, board, kind);
 }
@@ -130,9 +131,9 @@ void LifeStore::startAdvance(int64_t generations, AdvanceKind kind) {
     dropAdvance();
     advanceKind_ = kind;
     advanceStart_ = boardOf(engine);
-    advance_ = new AdvanceJob(engine, generations, this);
+    advance_ = new AdvanceJob(engine, generations, advanceMemory(), this);
     connect(advance_, &AdvanceJob::finished, this, &LifeStore::advanceFinished);
-    emit changed();
+    notify();
 }
 
 void LifeStore::advanceFinished() {
@@ -158,7 +159,7 @@ void LifeStore::endAdvance(engine::AdvanceEnd end, const engine::LifeEngine& rea
             message = text(outOfMemoryText);
             break;
     }
-    emit changed();
+    notify();
 }
 
 void LifeStore::applyAdvance(const engine::LifeEngine& reached, AdvanceKind kind) {
@@ -195,7 +196,7 @@ void LifeStore::applyAdvance(const engine::LifeEngine& reached, AdvanceKind kind
             persist();
             break;
     }
-    emit changed();
+    notify();
 }
 
 void LifeStore::dropAdvance() {

@@ -32,7 +32,7 @@ std::optional<QString> LifeStore::choosePictureFile(const QString& title,
 void LifeStore::finishPictureExport(const QString& text) {
     sheet.reset();
     message = text;
-    emit changed();
+    notify();
 }
 
 }  // namespace diveved::app

@@ -32,6 +32,12 @@ LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
                 return Result::failure(typeMismatch("an integer", quoted(key), value));
             }
             if (validStepSize(size)) preferences.step_size = size;
+        } else if (key == "memory_mb") {
+            int64_t megabytes = 0;
+            if (value.get_int64().get(megabytes)) {
+                return Result::failure(typeMismatch("an integer", quoted(key), value));
+            }
+            if (validMemory(megabytes)) preferences.memory_mb = megabytes;
         } else if (key == "tour_seen") {
             if (value.get_bool().get(preferences.tour_seen)) {
                 return Result::failure(typeMismatch("a Boolean", quoted(key), value));
@@ -46,6 +52,9 @@ QByteArray preferencesJson(const Preferences& preferences) {
     QJsonObject object{{"theme", preferences.theme}, {"tour_seen", preferences.tour_seen}};
     // Files without a step size stay as they always were.
     if (preferences.step_size != 1) object.insert("step_size", qint64(preferences.step_size));
+    if (preferences.memory_mb != Preferences().memory_mb) {
+        object.insert("memory_mb", qint64(preferences.memory_mb));
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 

@@ -31,6 +31,11 @@ TEST(PreferencesTest, ReadsMembersWithDefaults) {
         {R"({"step_size":-4})", Preferences{}},
         {R"({"step_size":"8"})", std::nullopt},
         {R"({"step_size":2.5})", std::nullopt},
+        {R"({"memory_mb":64})", Preferences{"Dark", false, 1, 64}},
+        // A budget outside 16 MiB to 1 TiB is dropped, not the rest.
+        {R"({"memory_mb":8,"step_size":2})", Preferences{"Dark", false, 2}},
+        {R"({"memory_mb":1099511627776})", Preferences{}},
+        {R"({"memory_mb":"64"})", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -57,4 +62,11 @@ TEST(PreferencesTest, WritesStepSizeOnlyAboveOne) {
               QByteArray(R"({"step_size":4096,"theme":"Dark","tour_seen":false})"));
     EXPECT_EQ(*parsePreferences(preferencesJson({"Dark", true, 1 << 30})),
               (Preferences{"Dark", true, 1 << 30}));
+}
+
+TEST(PreferencesTest, WritesTheMemoryBudgetOnlyWhenNotTheDefault) {
+    EXPECT_EQ(preferencesJson({"Dark", false, 1, 1024}),
+              QByteArray(R"({"theme":"Dark","tour_seen":false})"));
+    EXPECT_EQ(preferencesJson({"Dark", false, 1, 256}),
+              QByteArray(R"({"memory_mb":256,"theme":"Dark","tour_seen":false})"));
 }
