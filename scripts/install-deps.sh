@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   fonts-dejavu-core desktop-file-utils appstream libxml2-utils
+  dpkg-dev file qt6-l10n-tools
 )
 if [[ "${1:-}" == "--app" ]]; then
   packages+=(xdg-utils)

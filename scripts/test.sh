@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the release build, the
-# formatting and clang-tidy check (scripts/check-style.sh), the AddressSanitizer +
+# Installs what is missing, then builds and runs every test: the release build, its
+# Debian package installed and run (scripts/package-test.sh), the formatting and
+# clang-tidy check (scripts/check-style.sh), the AddressSanitizer +
 # UndefinedBehaviorSanitizer build, and a short pass of every fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,7 @@ scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release
 ctest --preset release
+scripts/package-test.sh
 scripts/check-style.sh
 
 cmake --preset sanitize

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTimer>
@@ -30,7 +31,9 @@ storage::LifeResult<QByteArray> readOwnFile(const QString& path) {
 }
 
 QString keptText(const QString& path) {
-    return "The last autosave could not be restored. It is kept as “" + path + "”.";
+    return QCoreApplication::translate(
+               "LifeStore", "The last autosave could not be restored. It is kept as “%1”.")
+        .arg(path);
 }
 
 // Whether anything, a dangling link included, has this name. Names go to the system as
@@ -157,13 +160,15 @@ QString LifeStore::keepAside(const QString& path) {
     const QString kept = datedName(path);
     if (std::rename(storage::encodePath(path).constData(), storage::encodePath(kept).constData()) !=
         0)
-        return failureText(QStringLiteral("restore the last autosave or move it aside"),
-                           QString::fromLocal8Bit(std::strerror(errno)));
+        return failureText(
+            QCoreApplication::translate("LifeStore", "restore the last autosave or move it aside"),
+            QString::fromLocal8Bit(std::strerror(errno)));
     return keptText(kept);
 }
 
 QString LifeStore::failureText(const QString& what, const QString& description) {
-    QString text = "Could not " + what + ": " + description;
+    QString text =
+        QCoreApplication::translate("LifeStore", "Could not %1: %2").arg(what, description);
     if (!text.endsWith('.')) text += '.';
     return text;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -231,7 +232,8 @@ public:
     Tool tool = Tool::paint;
     bool pan = false;  // pointer drags pan the view instead of drawing
     bool grid = true;  // grid lines are drawn
-    QString message = QStringLiteral("Ready. Draw cells or choose a pattern.");
+    QString message =
+        QCoreApplication::translate("LifeStore", "Ready. Draw cells or choose a pattern.");
     int64_t density = 25;  // random-fill density in percent
     QString zoomLabel = QStringLiteral("100%");
     Palette palette = Palette::of(Theme::dark);

@@ -71,11 +71,11 @@ Palette Palette::of(Theme theme) {
 QString themeName(Theme theme) {
     switch (theme) {
         case Theme::light:
-            return QStringLiteral("Light");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Theme", "Light"));
         case Theme::dark:
-            return QStringLiteral("Dark");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Theme", "Dark"));
         case Theme::sepia:
-            return QStringLiteral("Sepia");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Theme", "Sepia"));
     }
     return {};
 }

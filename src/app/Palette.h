@@ -18,7 +18,8 @@ enum class Theme {
 // Every theme, in the order the theme picker lists them.
 inline constexpr Theme allThemes[] = {Theme::light, Theme::dark, Theme::sepia};
 
-// The name the preferences file holds and the theme picker shows: "Light", "Dark" or "Sepia".
+// The name the preferences file holds, "Light", "Dark" or "Sepia"; the theme picker shows
+// its translation in the context "Theme".
 QString themeName(Theme theme);
 // The theme of a name, matched exactly; every other text is Dark.
 Theme themeNamed(QStringView name);

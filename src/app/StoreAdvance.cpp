@@ -20,17 +20,20 @@ QString number(int64_t value) {
     return QLocale().toString(qlonglong(value));
 }
 
-constexpr char runningText[] = "Running.";
-constexpr char equilibriumText[] = "Equilibrium reached";
-constexpr char advancedText[] = "Advanced %1 generations.";
-constexpr char reachedText[] = "Advanced to generation %1.";
-constexpr char advancingText[] = "Advancing to generation %1. Esc cancels.";
-constexpr char cancelledText[] = "Cancelled the advance. The board is unchanged.";
-constexpr char outOfMemoryText[] =
-    "There is not enough memory to advance that far. The board is unchanged.";
-constexpr char notANumberText[] = "Type the generation as a whole number.";
-constexpr char notAheadText[] = "Choose a generation after %1.";
-constexpr char pastLimitText[] = "Choose a generation up to %1.";
+constexpr char runningText[] = QT_TRANSLATE_NOOP("LifeStore", "Running.");
+constexpr char equilibriumText[] = QT_TRANSLATE_NOOP("LifeStore", "Equilibrium reached");
+constexpr char advancedText[] = QT_TRANSLATE_NOOP("LifeStore", "Advanced %1 generations.");
+constexpr char reachedText[] = QT_TRANSLATE_NOOP("LifeStore", "Advanced to generation %1.");
+constexpr char advancingText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Advancing to generation %1. Esc cancels.");
+constexpr char cancelledText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Cancelled the advance. The board is unchanged.");
+constexpr char outOfMemoryText[] = QT_TRANSLATE_NOOP(
+    "LifeStore", "There is not enough memory to advance that far. The board is unchanged.");
+constexpr char notANumberText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Type the generation as a whole number.");
+constexpr char notAheadText[] = QT_TRANSLATE_NOOP("LifeStore", "Choose a generation after %1.");
+constexpr char pastLimitText[] = QT_TRANSLATE_NOOP("LifeStore", "Choose a generation up to %1.");
 
 // An advance of at most this much work runs at once, between two frames: a few
 // milliseconds at the stepper's pace. A finite board's work is its grid words, the

@@ -1,4 +1,5 @@
 // The autosave, the fingerprint of unsaved changes, the folders and the preferences.
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/LifeStore.h"
@@ -12,7 +13,7 @@ namespace diveved::app {
 
 namespace {
 
-constexpr char autosaveFailed[] = "Could not autosave: ";
+constexpr char autosaveFailed[] = QT_TRANSLATE_NOOP("LifeStore", "Could not autosave: %1");
 
 }  // namespace
 
@@ -38,7 +39,8 @@ void LifeStore::persist(Durability durability) {
                              QByteArray::fromRawData(canvas.data(), qsizetype(canvas.size())));
     if (!failure) failure = writeSessionRecord(durability);
     if (!failure) return;
-    message = autosaveFailed + QString::fromStdString(failure->description());
+    message = QCoreApplication::translate("LifeStore", autosaveFailed)
+                  .arg(QString::fromStdString(failure->description()));
     notify();
 }
 
@@ -80,7 +82,7 @@ void LifeStore::savePreferences() {
     // theme change would bury every other message.
     if (!failure || preferencesFailureShown_) return;
     preferencesFailureShown_ = true;
-    setMessage(failureText(QStringLiteral("save preferences"),
+    setMessage(failureText(QCoreApplication::translate("LifeStore", "save preferences"),
                            QString::fromStdString(failure->description())));
 }
 

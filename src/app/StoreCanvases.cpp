@@ -1,4 +1,5 @@
 // Saved canvases in the library and the user's pattern library.
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
@@ -12,20 +13,23 @@ namespace diveved::app {
 
 namespace {
 
-constexpr char enterNameText[] = "Enter a name.";
-constexpr char nameExistsText[] = "That name exists. Choose another name or load it to overwrite.";
-constexpr char patternNeedsSelectionText[] = "Select cells and enter a name.";
-constexpr char patternExistsText[] = "That pattern name exists.";
-constexpr char newPatternName[] = "My pattern";
+constexpr char enterNameText[] = QT_TRANSLATE_NOOP("LifeStore", "Enter a name.");
+constexpr char nameExistsText[] = QT_TRANSLATE_NOOP(
+    "LifeStore", "That name exists. Choose another name or load it to overwrite.");
+constexpr char patternNeedsSelectionText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Select cells and enter a name.");
+constexpr char patternExistsText[] = QT_TRANSLATE_NOOP("LifeStore", "That pattern name exists.");
+constexpr char newPatternName[] = QT_TRANSLATE_NOOP("LifeStore", "My pattern");
 
 QString savedText(const QString& name) {
-    return "Saved " + name + ".";
+    return QCoreApplication::translate("LifeStore", "Saved %1.").arg(name);
 }
 QString savedPatternText(const QString& name) {
-    return "Saved pattern " + name + ".";
+    return QCoreApplication::translate("LifeStore", "Saved pattern %1.").arg(name);
 }
 QString fileInUseText(const QString& fileName) {
-    return "The file “" + fileName + "” is in use. Choose another name.";
+    return QCoreApplication::translate("LifeStore", "The file “%1” is in use. Choose another name.")
+        .arg(fileName);
 }
 
 // Anything at all at the path, a dangling link included, takes the name.
@@ -55,7 +59,7 @@ void LifeStore::writeCanvas(bool overwrite) {
     const ChangeBatch batch(*this);
     const QString name = overwrite ? QString::fromStdString(engine.name) : entry.trimmed();
     if (name.isEmpty()) {
-        setError(enterNameText);
+        setError(QCoreApplication::translate("LifeStore", enterNameText));
         return;
     }
     ensureLibrary();
@@ -65,7 +69,7 @@ void LifeStore::writeCanvas(bool overwrite) {
     } else {
         target = library() + "/" + storage::fileBase(name) + ".life.json";
         if (taken(target)) {
-            setError(nameExistsText);
+            setError(QCoreApplication::translate("LifeStore", nameExistsText));
             return;
         }
     }
@@ -144,7 +148,7 @@ void LifeStore::cancelSave() {
 
 void LifeStore::savePattern() {
     if (!engine.hasSelection()) return;
-    entry = newPatternName;
+    entry = QCoreApplication::translate("LifeStore", newPatternName);
     setSheet(Sheet::pattern);
 }
 
@@ -152,11 +156,11 @@ void LifeStore::storePattern() {
     const QString name = entry.trimmed();
     const auto rows = engine.copiedRows();
     if (name.isEmpty() || !rows) {
-        setError(patternNeedsSelectionText);
+        setError(QCoreApplication::translate("LifeStore", patternNeedsSelectionText));
         return;
     }
     if (hasUserPattern(name.toStdString())) {
-        setError(patternExistsText);
+        setError(QCoreApplication::translate("LifeStore", patternExistsText));
         return;
     }
     const QString fileName = storage::fileBase(name) + ".pattern.json";

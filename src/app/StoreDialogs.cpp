@@ -1,4 +1,6 @@
 // The rules and borders dialogs: filling their fields, validating and applying them.
+#include <QCoreApplication>
+
 #include "app/LifeStore.h"
 #include "app/NumberField.h"
 
@@ -6,10 +8,12 @@ namespace diveved::app {
 
 namespace {
 
-constexpr char invalidRulesText[] =
-    "Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas.";
-constexpr char invalidSizeText[] = "Width and height must be 5–512.";
-constexpr char infiniteNeedsBirthText[] = "Reset birth count above zero before choosing Infinite.";
+constexpr char invalidRulesText[] = QT_TRANSLATE_NOOP(
+    "LifeStore", "Use counts 0–8 with minimum ≤ maximum. Birth at 0 needs a finite canvas.");
+constexpr char invalidSizeText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Width and height must be 5–512.");
+constexpr char infiniteNeedsBirthText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Reset birth count above zero before choosing Infinite.");
 
 constexpr int64_t smallestSide = 5;
 constexpr int64_t largestSide = 512;
@@ -54,7 +58,7 @@ void LifeStore::applyRules() {
     const auto survivalMax = numberField(high);
     const auto birthCount = numberField(birth);
     if (!validRules(survivalMin, survivalMax, birthCount, engine.borders)) {
-        setError(invalidRulesText);
+        setError(QCoreApplication::translate("LifeStore", invalidRulesText));
         return;
     }
     stopRun();
@@ -67,7 +71,7 @@ void LifeStore::applyBorders() {
     const auto cols = numberField(width);
     const auto rows = numberField(height);
     if (!validSide(cols) || !validSide(rows)) {
-        setError(invalidSizeText);
+        setError(QCoreApplication::translate("LifeStore", invalidSizeText));
         return;
     }
     stopRun();
@@ -79,7 +83,7 @@ void LifeStore::applyBorders() {
 
 void LifeStore::applyInfinite() {
     if (engine.birthCount == 0) {
-        setError(infiniteNeedsBirthText);
+        setError(QCoreApplication::translate("LifeStore", infiniteNeedsBirthText));
         return;
     }
     stopRun();

@@ -1,6 +1,8 @@
 // Undo and redo, generation history, random fill, clearing, the clipboard, placing
 // patterns and the board view's edits. Each board change stops the run first, autosaves
 // last and then notifies the views once.
+#include <QCoreApplication>
+
 #include "app/ClipboardText.h"
 #include "app/LifeStore.h"
 #include "storage/PatternBoard.h"
@@ -9,44 +11,48 @@ namespace diveved::app {
 
 namespace {
 
-constexpr char undidText[] = "Undid the latest change.";
-constexpr char redidText[] = "Redid the latest change.";
-constexpr char clearedText[] = "Canvas cleared.";
-constexpr char selectionClearedText[] = "Selection cleared.";
-constexpr char nothingToCopyText[] = "Select cells before copying.";
-constexpr char copiedText[] = "Copied selection.";
-constexpr char nothingToPasteText[] = "Copy a Life selection first.";
-constexpr char pastedText[] = "Pasted at the cursor.";
+constexpr char undidText[] = QT_TRANSLATE_NOOP("LifeStore", "Undid the latest change.");
+constexpr char redidText[] = QT_TRANSLATE_NOOP("LifeStore", "Redid the latest change.");
+constexpr char clearedText[] = QT_TRANSLATE_NOOP("LifeStore", "Canvas cleared.");
+constexpr char selectionClearedText[] = QT_TRANSLATE_NOOP("LifeStore", "Selection cleared.");
+constexpr char nothingToCopyText[] = QT_TRANSLATE_NOOP("LifeStore", "Select cells before copying.");
+constexpr char copiedText[] = QT_TRANSLATE_NOOP("LifeStore", "Copied selection.");
+constexpr char nothingToPasteText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Copy a Life selection first.");
+constexpr char pastedText[] = QT_TRANSLATE_NOOP("LifeStore", "Pasted at the cursor.");
 
 QString randomText(int64_t density) {
-    return QStringLiteral("Generated Generation 0 at %1% density.").arg(density);
+    return QCoreApplication::translate("LifeStore", "Generated Generation 0 at %1% density.")
+        .arg(density);
 }
 
 QString placingText(const std::string& name) {
-    return "Move the preview and click to place " + QString::fromStdString(name) + ". Esc cancels.";
+    return QCoreApplication::translate("LifeStore",
+                                       "Move the preview and click to place %1. Esc cancels.")
+        .arg(QString::fromStdString(name));
 }
 
 QString placedText(const std::string& name) {
-    return "Placed " + QString::fromStdString(name) + ".";
+    return QCoreApplication::translate("LifeStore", "Placed %1.").arg(QString::fromStdString(name));
 }
 
 QString selectedText(const engine::LifeEngine& engine) {
     const int64_t count = engine.selected.count() + int64_t(engine.selectedOutside.size());
-    return QStringLiteral("Selected %1 cells.").arg(count);
+    return QCoreApplication::translate("LifeStore", "Selected %1 cells.").arg(count);
 }
 
 QString cellText(int64_t x, int64_t y) {
-    return QStringLiteral("Cell %1, %2.").arg(x + 1).arg(y + 1);
+    return QCoreApplication::translate("LifeStore", "Cell %1, %2.").arg(x + 1).arg(y + 1);
 }
 
 QString editText(engine::CellEdit change) {
     switch (change) {
         case engine::CellEdit::dead:
-            return QStringLiteral("Made selected cells dead.");
+            return QCoreApplication::translate("LifeStore", "Made selected cells dead.");
         case engine::CellEdit::alive:
-            return QStringLiteral("Made selected cells alive.");
+            return QCoreApplication::translate("LifeStore", "Made selected cells alive.");
         case engine::CellEdit::invert:
-            return QStringLiteral("Inverted selected cells.");
+            return QCoreApplication::translate("LifeStore", "Inverted selected cells.");
     }
     return {};
 }
@@ -63,7 +69,7 @@ void LifeStore::undo() {
     if (sendToTextField(TextAction::undo) || engine.history.empty()) return;
     stopRun();
     engine.undo();
-    message = undidText;
+    message = QCoreApplication::translate("LifeStore", undidText);
     persist();
     notify();
 }
@@ -72,7 +78,7 @@ void LifeStore::redo() {
     if (sendToTextField(TextAction::redo) || engine.redos.empty()) return;
     stopRun();
     engine.redo();
-    message = redidText;
+    message = QCoreApplication::translate("LifeStore", redidText);
     persist();
     notify();
 }
@@ -108,7 +114,7 @@ void LifeStore::random() {
 void LifeStore::clear() {
     stopRun();
     engine.clear();
-    message = clearedText;
+    message = QCoreApplication::translate("LifeStore", clearedText);
     persist();
     notify();
 }
@@ -116,7 +122,7 @@ void LifeStore::clear() {
 void LifeStore::unselect() {
     engine.unselect();
     pending.reset();
-    message = selectionClearedText;
+    message = QCoreApplication::translate("LifeStore", selectionClearedText);
     redrawBoard();
     notify();
 }
@@ -125,14 +131,14 @@ void LifeStore::copySelection() {
     if (sendToTextField(TextAction::copy)) return;
     const auto rows = engine.copiedRows();
     if (!rows) {
-        setMessage(nothingToCopyText);
+        setMessage(QCoreApplication::translate("LifeStore", nothingToCopyText));
         return;
     }
     if (host_) {
         const std::string rle = storage::writeRle(storage::patternOfRows(*rows, engine));
         host_->setClipboardPattern(clipboardText(*rows), QString::fromStdString(rle));
     }
-    setMessage(copiedText);
+    setMessage(QCoreApplication::translate("LifeStore", copiedText));
 }
 
 void LifeStore::pasteSelection() {
@@ -141,12 +147,12 @@ void LifeStore::pasteSelection() {
     const auto rows = text ? clipboardRows(*text) : std::nullopt;
     if (!rows) {
         if (text && pastePattern(*text)) return;
-        setMessage(nothingToPasteText);
+        setMessage(QCoreApplication::translate("LifeStore", nothingToPasteText));
         return;
     }
     stopRun();
     engine.place(*rows, engine.cursorX, engine.cursorY, true);
-    message = pastedText;
+    message = QCoreApplication::translate("LifeStore", pastedText);
     persist();
     notify();
 }

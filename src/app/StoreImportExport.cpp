@@ -1,5 +1,6 @@
 // Import and export of portable canvas files, which hold at most 100 × 100 cells, and of
 // pattern files (RLE, plaintext, Macrocell), which hold any size.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -17,21 +18,24 @@ namespace diveved::app {
 
 namespace {
 
-constexpr char importTitle[] = "Import";
-constexpr char exportTitle[] = "Export";
-constexpr char tooLargeToImportText[] =
-    "This canvas exceeds 100 × 100. Please import a smaller canvas.";
-constexpr char importedText[] = "Imported canvas.";
-constexpr char exportedText[] = "Exported canvas.";
-constexpr char regionTooLargeText[] = "Select a region no larger than 100 × 100.";
-constexpr char selectionTooLargeText[] = "Select a region of at most 262,144 cells (512 × 512).";
-constexpr char portableTooLargeText[] =
-    "Portable files support up to 100 × 100. Choose RLE or plaintext for larger canvases.";
+constexpr char importTitle[] = QT_TRANSLATE_NOOP("LifeStore", "Import");
+constexpr char exportTitle[] = QT_TRANSLATE_NOOP("LifeStore", "Export");
+constexpr char tooLargeToImportText[] = QT_TRANSLATE_NOOP(
+    "LifeStore", "This canvas exceeds 100 × 100. Please import a smaller canvas.");
+constexpr char importedText[] = QT_TRANSLATE_NOOP("LifeStore", "Imported canvas.");
+constexpr char exportedText[] = QT_TRANSLATE_NOOP("LifeStore", "Exported canvas.");
+constexpr char regionTooLargeText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Select a region no larger than 100 × 100.");
+constexpr char selectionTooLargeText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Select a region of at most 262,144 cells (512 × 512).");
+constexpr char portableTooLargeText[] = QT_TRANSLATE_NOOP(
+    "LifeStore",
+    "Portable files support up to 100 × 100. Choose RLE or plaintext for larger canvases.");
 
 constexpr int64_t smallestSide = 5;
 
 QString exportWhat(const QString& path) {
-    return "export “" + QFileInfo(path).fileName() + "”";
+    return QCoreApplication::translate("LifeStore", "export “%1”").arg(QFileInfo(path).fileName());
 }
 
 // The selected rows in the top-left corner of a finite board of at least 5 × 5, under the
@@ -61,7 +65,9 @@ engine::LifeEngine regionBoard(const std::vector<std::string>& rows,
 void LifeStore::open() {
     const ChangeBatch batch(*this);
     pause();
-    const auto path = host_ ? host_->chooseFileToOpen(importTitle) : std::nullopt;
+    const auto path =
+        host_ ? host_->chooseFileToOpen(QCoreApplication::translate("LifeStore", importTitle))
+              : std::nullopt;
     if (path) importFile(*path);
 }
 
@@ -91,8 +97,9 @@ void LifeStore::importFile(const QString& path) {
         return;
     }
     if (*exceeded) {
-        message = tooLargeToImportText;
-        showError(tooLargeToImportText);
+        const QString text = QCoreApplication::translate("LifeStore", tooLargeToImportText);
+        message = text;
+        showError(text);
         return;
     }
 
@@ -107,7 +114,7 @@ void LifeStore::importFile(const QString& path) {
     pending.reset();
     fitBoard();
     // A failed autosave replaces this message: the board shows that the import worked.
-    message = importedText;
+    message = QCoreApplication::translate("LifeStore", importedText);
     persist();
     notify();
 }
@@ -141,14 +148,16 @@ void LifeStore::exportFile(const std::string& document,
     const QString folder = QFileInfo(library()).isDir() ? library() : QDir::homePath();
     const QString proposed =
         folder + "/" + storage::fileBase(QString::fromStdString(engine.name)) + extension;
-    if (const auto path = host_ ? host_->chooseFileToSave(exportTitle, proposed) : std::nullopt) {
+    const QString title = QCoreApplication::translate("LifeStore", exportTitle);
+    if (const auto path = host_ ? host_->chooseFileToSave(title, proposed) : std::nullopt) {
         const storage::FileFormat format = storage::formatOfName(path->toStdString());
         auto written = format == storage::FileFormat::json
                            ? storage::LifeResult<std::string>::success(document)
                            : storage::writePattern(pattern(), format);
         if (format == storage::FileFormat::json && !storage::isPortableDocument(document)) {
-            written = storage::LifeResult<std::string>::failure(
-                storage::LifeError::life(storage::LifeCode::fileTooLarge, portableTooLargeText));
+            written = storage::LifeResult<std::string>::failure(storage::LifeError::life(
+                storage::LifeCode::fileTooLarge,
+                QCoreApplication::translate("LifeStore", portableTooLargeText).toStdString()));
         }
         if (!written.ok()) {
             message = QString::fromStdString(written.error().description());
@@ -157,7 +166,7 @@ void LifeStore::exportFile(const std::string& document,
             message =
                 failureText(exportWhat(*path), QString::fromStdString(failure->description()));
         } else {
-            message = exportedText;
+            message = QCoreApplication::translate("LifeStore", exportedText);
         }
     }
     setSheet(std::nullopt);
@@ -168,7 +177,7 @@ void LifeStore::exportRegion() {
     const auto rows = engine.copiedRows();
     if (!rows || int64_t(rows->size()) > storage::portableSide ||
         engine::patternWidth(*rows) > storage::portableSide) {
-        setError(regionTooLargeText);
+        setError(QCoreApplication::translate("LifeStore", regionTooLargeText));
         return;
     }
     const engine::LifeEngine region = regionBoard(*rows, engine);
@@ -189,7 +198,7 @@ void LifeStore::exportPattern() {
     }
     const auto rows = engine.copiedRows();
     if (!rows) {
-        setError(selectionTooLargeText);
+        setError(QCoreApplication::translate("LifeStore", selectionTooLargeText));
         return;
     }
     exportFile(

@@ -1,6 +1,7 @@
 // Pattern files and pattern text from other Life programs: an imported pattern that
 // fits the board is placed like a library pattern, a larger one opens as a fresh
 // canvas; pasted RLE or plaintext becomes the pattern being placed.
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/LifeStore.h"
@@ -11,28 +12,31 @@ namespace diveved::app {
 
 namespace {
 
-constexpr char emptyPatternText[] = "This pattern has no live cells.";
-constexpr char pastedPatternName[] = "the pasted pattern";
-constexpr char pasteTooLargeText[] =
-    "This pattern is larger than 512 × 512. Import it from a file to open it as a canvas.";
+constexpr char emptyPatternText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "This pattern has no live cells.");
+constexpr char pastedPatternName[] = QT_TRANSLATE_NOOP("LifeStore", "the pasted pattern");
+constexpr char pasteTooLargeText[] = QT_TRANSLATE_NOOP(
+    "LifeStore",
+    "This pattern is larger than 512 × 512. Import it from a file to open it as a canvas.");
 constexpr int64_t pendingSide = 512;  // the largest pattern placed with a click
 // What a canvas document holds, so that the autosave can bring the canvas back.
 constexpr int64_t canvasCellLimit = 1'000'000;
 constexpr int64_t canvasSpanLimit = 1'000'000'000;
-constexpr char tooManyCellsText[] =
-    "This pattern has more than 1,000,000 live cells, more than a canvas holds.";
-constexpr char tooWideText[] =
-    "This pattern spans more than 1,000,000,000 cells, more than a canvas holds.";
+constexpr char tooManyCellsText[] = QT_TRANSLATE_NOOP(
+    "LifeStore", "This pattern has more than 1,000,000 live cells, more than a canvas holds.");
+constexpr char tooWideText[] = QT_TRANSLATE_NOOP(
+    "LifeStore", "This pattern spans more than 1,000,000,000 cells, more than a canvas holds.");
 
 QString openedText(const std::string& name) {
-    return "Opened " + QString::fromStdString(name) + " as a new canvas.";
+    return QCoreApplication::translate("LifeStore", "Opened %1 as a new canvas.")
+        .arg(QString::fromStdString(name));
 }
 
 }  // namespace
 
 void LifeStore::importPattern(const storage::PatternFile& file, const QString& path) {
     if (file.cells.empty()) {
-        showError(emptyPatternText);
+        showError(QCoreApplication::translate("LifeStore", emptyPatternText));
         return;
     }
     const std::string fileName = QFileInfo(path).completeBaseName().toStdString();
@@ -46,11 +50,11 @@ void LifeStore::importPattern(const storage::PatternFile& file, const QString& p
         }
     }
     if (int64_t(file.cells.size()) > canvasCellLimit) {
-        showError(tooManyCellsText);
+        showError(QCoreApplication::translate("LifeStore", tooManyCellsText));
         return;
     }
     if (file.width > canvasSpanLimit || file.height > canvasSpanLimit) {
-        showError(tooWideText);
+        showError(QCoreApplication::translate("LifeStore", tooWideText));
         return;
     }
     auto board = storage::boardOfPattern(file, fileName);
@@ -79,11 +83,14 @@ bool LifeStore::pastePattern(const QString& text) {
     if (read->cells.empty()) return false;
     const auto rows = storage::rowsOfPattern(*read, pendingSide, pendingSide);
     if (!rows) {
-        setMessage(pasteTooLargeText);
+        setMessage(QCoreApplication::translate("LifeStore", pasteTooLargeText));
         return true;
     }
-    const std::string& name = read->name;
-    pattern({name.empty() ? pastedPatternName : name, {}, {}, *rows});
+    const std::string name =
+        read->name.empty()
+            ? QCoreApplication::translate("LifeStore", pastedPatternName).toStdString()
+            : read->name;
+    pattern({name, {}, {}, *rows});
     return true;
 }
 

@@ -1,4 +1,5 @@
 // Running, pausing and stepping the simulation.
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -10,12 +11,14 @@ namespace diveved::app {
 
 namespace {
 
-constexpr char runningText[] = "Running.";
-constexpr char equilibriumText[] = "Equilibrium reached";
-constexpr char pausedText[] = "Paused.";
-constexpr char pausedAtEquilibriumText[] = "Paused · Equilibrium reached";
-constexpr char steppedText[] = "Advanced one generation.";
-constexpr char generationLimitText[] = "The generation counter is at its limit.";
+constexpr char runningText[] = QT_TRANSLATE_NOOP("LifeStore", "Running.");
+constexpr char equilibriumText[] = QT_TRANSLATE_NOOP("LifeStore", "Equilibrium reached");
+constexpr char pausedText[] = QT_TRANSLATE_NOOP("LifeStore", "Paused.");
+constexpr char pausedAtEquilibriumText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "Paused · Equilibrium reached");
+constexpr char steppedText[] = QT_TRANSLATE_NOOP("LifeStore", "Advanced one generation.");
+constexpr char generationLimitText[] =
+    QT_TRANSLATE_NOOP("LifeStore", "The generation counter is at its limit.");
 
 }  // namespace
 
@@ -26,7 +29,7 @@ void LifeStore::toggle() {
         return;
     }
     running = true;
-    message = runningText;
+    message = QCoreApplication::translate("LifeStore", runningText);
     startTimer();
     notify();
 }
@@ -57,7 +60,7 @@ void LifeStore::tick() {
     if (engine.atGenerationLimit()) {
         // Nothing can change any more: the run ends here.
         pause();
-        message = generationLimitText;
+        message = QCoreApplication::translate("LifeStore", generationLimitText);
         notify();
         return;
     }
@@ -66,7 +69,8 @@ void LifeStore::tick() {
         return;
     }
     engine.step(true);
-    message = engine.equilibrium ? equilibriumText : runningText;
+    message = QCoreApplication::translate("LifeStore",
+                                          engine.equilibrium ? equilibriumText : runningText);
     // Every generation of a run is saved, but only the pause that ends the run waits
     // for the disk.
     persist(Durability::atomicOnly);
@@ -84,14 +88,16 @@ void LifeStore::stopRun() {
     const bool wasRunning = running;
     running = false;
     stopTimer();
-    if (wasRunning) message = engine.equilibrium ? pausedAtEquilibriumText : pausedText;
+    if (wasRunning)
+        message = QCoreApplication::translate(
+            "LifeStore", engine.equilibrium ? pausedAtEquilibriumText : pausedText);
 }
 
 void LifeStore::step() {
     const ChangeBatch batch(*this);
     stopRun();
     if (engine.atGenerationLimit()) {
-        message = generationLimitText;
+        message = QCoreApplication::translate("LifeStore", generationLimitText);
         notify();
         return;
     }
@@ -100,7 +106,8 @@ void LifeStore::step() {
         return;
     }
     engine.step(true);
-    message = engine.equilibrium ? equilibriumText : steppedText;
+    message = QCoreApplication::translate("LifeStore",
+                                          engine.equilibrium ? equilibriumText : steppedText);
     persist();
     notify();
 }

@@ -1,6 +1,7 @@
 // What a pointer stroke on the board does to the cells it passes.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace diveved::app {
@@ -14,9 +15,9 @@ enum class Tool {
 inline QString toolName(Tool tool) {
     switch (tool) {
         case Tool::paint:
-            return QStringLiteral("Paint");
+            return QCoreApplication::translate("Tool", "Paint");
         case Tool::erase:
-            return QStringLiteral("Erase");
+            return QCoreApplication::translate("Tool", "Erase");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "canvas/LifeCanvas.h"
 
+#include <QCoreApplication>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -15,14 +16,13 @@ namespace diveved::canvas {
 
 namespace {
 
-const char* const boardName = "Board";
-const char* const boardDescription =
+const char* const boardName = QT_TRANSLATE_NOOP("LifeCanvas", "Board");
+const char* const boardDescription = QT_TRANSLATE_NOOP(
+    "LifeCanvas",
     "The Life board. Click or drag to paint, Shift-drag to select, Alt-drag or the middle button "
-    "to pan. "
-    "Arrow keys move the cursor, Shift with arrows selects, Return makes cells alive (or places a "
-    "pending "
-    "pattern at the cursor), Delete makes them dead, Space inverts them, Escape clears the "
-    "selection.";
+    "to pan. Arrow keys move the cursor, Shift with arrows selects, Return makes cells alive (or "
+    "places a pending pattern at the cursor), Delete makes them dead, Space inverts them, Escape "
+    "clears the selection.");
 
 // What one notch of a wheel without pixel deltas counts as, in pixel-delta units: three,
 // so a notch zooms by about an eighth (1.04 cubed).
@@ -55,8 +55,8 @@ LifeCanvas::LifeCanvas(app::LifeStore& store, QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QString::fromLatin1(boardName));
-    setAccessibleDescription(QString::fromLatin1(boardDescription));
+    setAccessibleName(QCoreApplication::translate("LifeCanvas", boardName));
+    setAccessibleDescription(QCoreApplication::translate("LifeCanvas", boardDescription));
     connect(&store_, &app::LifeStore::changed, this, qOverload<>(&QWidget::update));
     overview_ = new BoardOverview(
         store_, viewport_, [this](QPointF cells) { centreOn(cells); }, this);

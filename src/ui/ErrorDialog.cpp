@@ -1,12 +1,15 @@
 #include "ui/ErrorDialog.h"
 
+#include <QCoreApplication>
+
 #include "app/LifeStore.h"
 
 namespace diveved::ui {
 
 ErrorDialog::ErrorDialog(app::LifeStore& store) : DialogContent(store) {
-    addTitle(QStringLiteral("Could not complete action"));
-    addButtons({{QStringLiteral("Close"), [this] { store_.dismissSheet(); }}});
+    addTitle(QCoreApplication::translate("ErrorDialog", "Could not complete action"));
+    addButtons(
+        {{QCoreApplication::translate("ErrorDialog", "Close"), [this] { store_.dismissSheet(); }}});
 }
 
 }  // namespace diveved::ui

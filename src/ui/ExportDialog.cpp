@@ -1,5 +1,6 @@
 #include "ui/ExportDialog.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "app/LifeStore.h"
@@ -7,14 +8,16 @@
 namespace diveved::ui {
 
 ExportDialog::ExportDialog(app::LifeStore& store) : DialogContent(store) {
-    addTitle(QStringLiteral("Canvas is too large"));
-    addText(QStringLiteral(
+    addTitle(QCoreApplication::translate("ExportDialog", "Canvas is too large"));
+    addText(QCoreApplication::translate(
+        "ExportDialog",
         "Portable files support up to 100 × 100. Please choose a smaller canvas or select a region "
         "up to 100 × 100. Save Canvas keeps the entire infinite canvas locally."));
     const QList<QPushButton*> buttons = addButtons({
-        {QStringLiteral("Close"), [this] { store_.dismissSheet(); }},
+        {QCoreApplication::translate("ExportDialog", "Close"), [this] { store_.dismissSheet(); }},
         {QString(), [this] { store_.exportPattern(); }},
-        {QStringLiteral("Export Selected Region"), [this] { store_.exportRegion(); }},
+        {QCoreApplication::translate("ExportDialog", "Export Selected Region"),
+         [this] { store_.exportRegion(); }},
     });
     pattern_ = buttons[1];
     region_ = buttons[2];
@@ -23,8 +26,10 @@ ExportDialog::ExportDialog(app::LifeStore& store) : DialogContent(store) {
 void ExportDialog::readStore() {
     const bool selection = store_.engine.hasSelection();
     region_->setEnabled(selection);
-    pattern_->setText(selection ? QStringLiteral("Export Selection as RLE or Plaintext")
-                                : QStringLiteral("Export Canvas as RLE or Plaintext"));
+    pattern_->setText(
+        selection
+            ? QCoreApplication::translate("ExportDialog", "Export Selection as RLE or Plaintext")
+            : QCoreApplication::translate("ExportDialog", "Export Canvas as RLE or Plaintext"));
 }
 
 }  // namespace diveved::ui

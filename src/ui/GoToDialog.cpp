@@ -11,32 +11,32 @@ namespace diveved::ui {
 
 namespace {
 constexpr int targetWidth = 220;  // the largest generation has 19 digits
-
-QString text(const char* source) {
-    return QCoreApplication::translate("GoToDialog", source);
-}
 }  // namespace
 
 GoToDialog::GoToDialog(app::LifeStore& store) : DialogContent(store) {
-    addTitle(text("Go to Generation"));
+    addTitle(QCoreApplication::translate("GoToDialog", "Go to Generation"));
     now_ = addText();
-    addNumberRow(text("Generation"), &app::LifeStore::target, &app::LifeStore::setTarget);
+    addNumberRow(QCoreApplication::translate("GoToDialog", "Generation"), &app::LifeStore::target,
+                 &app::LifeStore::setTarget);
     if (auto* field = findChild<QLineEdit*>()) {
         field->setFixedWidth(targetWidth);
         field->setFocus(Qt::OtherFocusReason);
     }
-    addText(text("The board advances as one step: Undo brings it back. Long advances show their "
-                 "progress below the board; Esc cancels them."),
+    addText(QCoreApplication::translate(
+                "GoToDialog",
+                "The board advances as one step: Undo brings it back. Long advances show their "
+                "progress below the board; Esc cancels them."),
             true);
     addButtons({
-        {text("Cancel"), [this] { store_.dismissSheet(); }},
-        {text("Go"), [this] { store_.applyGoTo(); }, DialogButton::Role::marked},
+        {QCoreApplication::translate("GoToDialog", "Cancel"), [this] { store_.dismissSheet(); }},
+        {QCoreApplication::translate("GoToDialog", "Go"), [this] { store_.applyGoTo(); },
+         DialogButton::Role::marked},
     });
     readStore();
 }
 
 void GoToDialog::readStore() {
-    const QString now = text("The board is at generation %1.")
+    const QString now = QCoreApplication::translate("GoToDialog", "The board is at generation %1.")
                             .arg(QLocale().toString(qlonglong(store_.engine.generation)));
     if (now_->text() != now) now_->setText(now);
 }

@@ -1,5 +1,6 @@
 #include "ui/LoadDialog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,12 +17,13 @@ constexpr auto canvasSuffix = ".life.json";
 }  // namespace
 
 LoadDialog::LoadDialog(app::LifeStore& store) : DialogContent(store), files_(store.savedFiles()) {
-    addTitle(QStringLiteral("Load Canvas"));
+    addTitle(QCoreApplication::translate("LoadDialog", "Load Canvas"));
     if (files_.isEmpty())
-        addText(QStringLiteral("No saved canvases yet."));
+        addText(QCoreApplication::translate("LoadDialog", "No saved canvases yet."));
     else
         addList();
-    addButtons({{QStringLiteral("Cancel"), [this] { store_.dismissSheet(); }}});
+    addButtons(
+        {{QCoreApplication::translate("LoadDialog", "Cancel"), [this] { store_.dismissSheet(); }}});
 }
 
 bool LoadDialog::isCurrent() const {

@@ -45,13 +45,13 @@ constexpr double zoomStep = 1.2;
 constexpr double hintOpacity = 0.72;
 
 constexpr auto appHeading = "DIVEVED";
-constexpr auto infiniteCanvas = "Infinite";
-constexpr auto canvasSize = "%1 × %2";
-constexpr auto runningText = "Running";
-constexpr auto pausedText = "Paused";
-constexpr auto panHint = "Drag to explore";
-constexpr auto toolHint = "Drag to %1 · Scroll to zoom";
-constexpr auto durationHeading = "Duration (seconds)";
+constexpr auto infiniteCanvas = QT_TRANSLATE_NOOP("MainArea", "Infinite");
+constexpr auto canvasSize = QT_TRANSLATE_NOOP("MainArea", "%1 × %2");
+constexpr auto runningText = QT_TRANSLATE_NOOP("MainArea", "Running");
+constexpr auto pausedText = QT_TRANSLATE_NOOP("MainArea", "Paused");
+constexpr auto panHint = QT_TRANSLATE_NOOP("MainArea", "Drag to explore");
+constexpr auto toolHint = QT_TRANSLATE_NOOP("MainArea", "Drag to %1 · Scroll to zoom");
+constexpr auto durationHeading = QT_TRANSLATE_NOOP("MainArea", "Duration (seconds)");
 
 QPushButton* plainButton(const QString& text, const QString& help = {}) {
     auto* button = new QPushButton(text);
@@ -125,12 +125,14 @@ QWidget* MainArea::buildHeader(TourAnchors& anchors) {
     names->addWidget(panelLabel(appHeading, panelFont(9, QFont::Medium, 2), true));
     row->addLayout(names, 1);
 
-    back_ = plainButton(QStringLiteral("Back"));
-    redo_ = plainButton(QStringLiteral("Redo"));
-    undo_ = plainButton(QStringLiteral("Undo"), QStringLiteral("Undo (Ctrl+Z)"));
-    reset_ = plainButton(QStringLiteral("Reset Gen 0"), QStringLiteral("Reset Gen 0"));
-    auto* clear = clear_ = plainButton(QStringLiteral("Clear"));
-    auto* help = help_ = plainButton(QStringLiteral("Help"));
+    back_ = plainButton(QCoreApplication::translate("MainArea", "Back"));
+    redo_ = plainButton(QCoreApplication::translate("MainArea", "Redo"));
+    undo_ = plainButton(QCoreApplication::translate("MainArea", "Undo"),
+                        QCoreApplication::translate("MainArea", "Undo (Ctrl+Z)"));
+    reset_ = plainButton(QCoreApplication::translate("MainArea", "Reset Gen 0"),
+                         QCoreApplication::translate("MainArea", "Reset Gen 0"));
+    auto* clear = clear_ = plainButton(QCoreApplication::translate("MainArea", "Clear"));
+    auto* help = help_ = plainButton(QCoreApplication::translate("MainArea", "Help"));
     connect(back_, &QPushButton::clicked, this, [this] { store_.back(); });
     connect(redo_, &QPushButton::clicked, this, [this] { store_.redo(); });
     connect(undo_, &QPushButton::clicked, this, [this] { store_.undo(); });
@@ -148,10 +150,11 @@ QWidget* MainArea::buildStatistics(TourAnchors& anchors) {
     auto* row = new QHBoxLayout(statistics);
     row->setContentsMargins(outerMargin, 0, outerMargin, 18);
     row->setSpacing(28);
-    row->addWidget(statistic(QStringLiteral("GENERATION"), generation_));
-    row->addWidget(statistic(QStringLiteral("Live cells"), population_));
-    row->addWidget(statistic(QStringLiteral("Canvas"), size_));
-    auto* chartSize = chartSize_ = plainButton(QStringLiteral("Specify Chart Size"));
+    row->addWidget(statistic(QCoreApplication::translate("MainArea", "GENERATION"), generation_));
+    row->addWidget(statistic(QCoreApplication::translate("MainArea", "Live cells"), population_));
+    row->addWidget(statistic(QCoreApplication::translate("MainArea", "Canvas"), size_));
+    auto* chartSize = chartSize_ =
+        plainButton(QCoreApplication::translate("MainArea", "Specify Chart Size"));
     chartSize->setFont(panelFont(11));
     connect(chartSize, &QPushButton::clicked, this, [this] { store_.openBorders(); });
     anchors.mark(chartSize, app::TourArea::chartSize);
@@ -175,8 +178,8 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
 
     auto* picker = new QWidget;
     picker->setFixedWidth(toolWidth);
-    picker->setToolTip(QStringLiteral("B: Paint · E: Erase"));
-    picker->setAccessibleName(QStringLiteral("Tool"));
+    picker->setToolTip(QCoreApplication::translate("MainArea", "B: Paint · E: Erase"));
+    picker->setAccessibleName(QCoreApplication::translate("MainArea", "Tool"));
     auto* segments = new QHBoxLayout(picker);
     segments->setContentsMargins(0, 0, 0, 0);
     segments->setSpacing(0);
@@ -192,33 +195,35 @@ QWidget* MainArea::buildTools(TourAnchors& anchors) {
     anchors.mark(picker, app::TourArea::tools);
     row->addWidget(picker);
 
-    pan_ = new CapsuleButton(QStringLiteral("Pan"), 8, QMargins(14, 7, 14, 7));
-    pan_->setToolTip(QStringLiteral("Toggle Pan (H)"));
+    pan_ = new CapsuleButton(QCoreApplication::translate("MainArea", "Pan"), 8,
+                             QMargins(14, 7, 14, 7));
+    pan_->setToolTip(QCoreApplication::translate("MainArea", "Toggle Pan (H)"));
     connect(pan_, &CapsuleButton::clicked, this, [this] { store_.setPan(!store_.pan); });
     anchors.mark(pan_, app::TourArea::tools);
     row->addWidget(pan_);
 
-    grid_ = new QCheckBox(QStringLiteral("Grid"));
+    grid_ = new QCheckBox(QCoreApplication::translate("MainArea", "Grid"));
     grid_->setFont(panelFont(11));
     connect(grid_, &QCheckBox::toggled, this, [this](bool on) { store_.setGrid(on); });
     row->addWidget(grid_);
 
-    unselect_ = plainButton(QStringLiteral("Unselect"));
+    unselect_ = plainButton(QCoreApplication::translate("MainArea", "Unselect"));
     connect(unselect_, &QPushButton::clicked, this, [this] { store_.unselect(); });
     anchors.mark(unselect_, app::TourArea::unselect);
     row->addWidget(unselect_);
     row->addStretch();
 
     zoomOut_ = new QToolButton;
-    zoomOut_->setAccessibleName(QStringLiteral("Zoom out"));
+    zoomOut_->setAccessibleName(QCoreApplication::translate("MainArea", "Zoom out"));
     connect(zoomOut_, &QToolButton::clicked, this, [this] { board_.zoom(1 / zoomStep); });
     zoom_ = panelLabel({}, panelFont(10));
     zoom_->setFixedWidth(zoomLabelWidth);
     zoom_->setAlignment(Qt::AlignCenter);
     zoomIn_ = new QToolButton;
-    zoomIn_->setAccessibleName(QStringLiteral("Zoom in"));
+    zoomIn_->setAccessibleName(QCoreApplication::translate("MainArea", "Zoom in"));
     connect(zoomIn_, &QToolButton::clicked, this, [this] { board_.zoom(zoomStep); });
-    auto* fit = plainButton(QStringLiteral("Fit"), QStringLiteral("Fit live cells (F)"));
+    auto* fit = plainButton(QCoreApplication::translate("MainArea", "Fit"),
+                            QCoreApplication::translate("MainArea", "Fit live cells (F)"));
     connect(fit, &QPushButton::clicked, this, [this] { board_.fit(true, false); });
     anchors.mark(fit, app::TourArea::fit);
     for (QWidget* control : std::initializer_list<QWidget*>{zoomOut_, zoom_, zoomIn_, fit})
@@ -236,7 +241,8 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     connect(start_, &CapsuleButton::clicked, this, [this] { store_.toggle(); });
     anchors.mark(start_, app::TourArea::start);
     row->addWidget(start_);
-    auto* step = step_ = plainButton(QStringLiteral("Step"), QStringLiteral("Step (.)"));
+    auto* step = step_ = plainButton(QCoreApplication::translate("MainArea", "Step"),
+                                     QCoreApplication::translate("MainArea", "Step (.)"));
     connect(step, &QPushButton::clicked, this, [this] { store_.step(); });
     anchors.mark(step, app::TourArea::start);
     row->addWidget(step);
@@ -247,7 +253,8 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     auto* speedColumn = new QVBoxLayout(speed);
     speedColumn->setContentsMargins(0, 0, 0, 0);
     speedColumn->setSpacing(2);
-    speedColumn->addWidget(panelLabel(durationHeading, panelFont(10), true));
+    speedColumn->addWidget(
+        panelLabel(QCoreApplication::translate("MainArea", durationHeading), panelFont(10), true));
     QFont digits = panelFont(10);
     digits.setStyleHint(QFont::Monospace);
     digits.setFamily(QStringLiteral("monospace"));
@@ -257,14 +264,15 @@ QWidget* MainArea::buildRun(TourAnchors& anchors) {
     speed_->setRange(fastestDuration, slowestDuration);
     speed_->setSingleStep(1);
     speed_->setPageStep(10);
-    speed_->setAccessibleName(QString::fromUtf8(durationHeading));
+    speed_->setAccessibleName(QCoreApplication::translate("MainArea", durationHeading));
     connect(speed_, &QSlider::valueChanged, this, &MainArea::setDuration);
     speedColumn->addWidget(speed_);
     row->addWidget(speed);
 
-    wrap_ = new QCheckBox(QStringLiteral("Wrap edges"));
+    wrap_ = new QCheckBox(QCoreApplication::translate("MainArea", "Wrap edges"));
     wrap_->setFont(panelFont(11));
-    wrap_->setToolTip(QStringLiteral("Connect opposite edges of the canvas"));
+    wrap_->setToolTip(
+        QCoreApplication::translate("MainArea", "Connect opposite edges of the canvas"));
     connect(wrap_, &QCheckBox::toggled, this, [this](bool on) { store_.setWrap(on); });
     row->addWidget(wrap_);
     row->addStretch();
@@ -313,19 +321,21 @@ void MainArea::refresh() {
     const QLocale locale;
     setTextIfChanged(generation_, locale.toString(static_cast<qlonglong>(engine.generation)));
     setTextIfChanged(population_, locale.toString(static_cast<qlonglong>(engine.population())));
-    setTextIfChanged(size_, engine.borders
-                                ? QString::fromUtf8(canvasSize).arg(engine.cols).arg(engine.rows)
-                                : QString::fromUtf8(infiniteCanvas));
-    runDot_->setFill(store_.running ? mint : QColor(Qt::gray));
     setTextIfChanged(
-        runState_, store_.running ? QString::fromUtf8(runningText) : QString::fromUtf8(pausedText));
+        size_,
+        engine.borders
+            ? QCoreApplication::translate("MainArea", canvasSize).arg(engine.cols).arg(engine.rows)
+            : QCoreApplication::translate("MainArea", infiniteCanvas));
+    runDot_->setFill(store_.running ? mint : QColor(Qt::gray));
+    setTextIfChanged(runState_, QCoreApplication::translate(
+                                    "MainArea", store_.running ? runningText : pausedText));
 
     graph_->setSeries(engine.populationSeries(), palette);
     graph_->setStepSize(store_.stepSize());
 
-    const QString hint =
-        store_.pan ? QString::fromUtf8(panHint)
-                   : QString::fromUtf8(toolHint).arg(app::toolName(store_.tool).toLower());
+    const QString hint = store_.pan ? QCoreApplication::translate("MainArea", panHint)
+                                    : QCoreApplication::translate("MainArea", toolHint)
+                                          .arg(app::toolName(store_.tool).toLower());
     frame_->setLook({hint, ink, withOpacity(themeColor(palette.panel), hintOpacity),
                      secondaryTextColor(palette), mint});
 
@@ -340,7 +350,8 @@ void MainArea::refresh() {
     unselect_->setEnabled(engine.hasSelection());
     setTextIfChanged(zoom_, store_.zoomLabel);
 
-    start_->setText(store_.running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    start_->setText(store_.running ? QCoreApplication::translate("MainArea", "Stop")
+                                   : QCoreApplication::translate("MainArea", "Start"));
     start_->setLook({mint, Qt::transparent, ink});
     if (iconsTheme_ != store_.theme || iconsRunning_ != store_.running) {
         iconsTheme_ = store_.theme;

@@ -22,9 +22,9 @@ const QString defaultTitle = QStringLiteral("Diveved v") + QLatin1String(applica
 // Adds an action calling `command` to `menu`, under every key in `shortcuts`; the
 // first is the one the menu shows.
 template <class Command>
-QAction* addItem(QMenu* menu, const char* text, const QList<QKeySequence>& shortcuts,
+QAction* addItem(QMenu* menu, const QString& text, const QList<QKeySequence>& shortcuts,
                  Command command) {
-    QAction* action = menu->addAction(QCoreApplication::translate("MainWindow", text));
+    QAction* action = menu->addAction(text);
     action->setShortcuts(shortcuts);
     QObject::connect(action, &QAction::triggered, menu, command);
     return action;
@@ -127,46 +127,45 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::addFileMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&File"));
     boardItems_ = {
-        addItem(menu, "Import", {}, [this] { store_.open(); }),
-        addItem(menu, "Export", {}, [this] { store_.save(); }),
-        addItem(menu, QT_TR_NOOP("Export Image…"), {}, [this] { store_.openImageExport(); }),
-        addItem(menu, QT_TR_NOOP("Export Animation…"), {},
-                [this] { store_.openAnimationExport(); }),
-        addItem(menu, "Load Canvas", {QKeySequence(Qt::CTRL | Qt::Key_O)},
+        addItem(menu, tr("Import"), {}, [this] { store_.open(); }),
+        addItem(menu, tr("Export"), {}, [this] { store_.save(); }),
+        addItem(menu, tr("Export Image…"), {}, [this] { store_.openImageExport(); }),
+        addItem(menu, tr("Export Animation…"), {}, [this] { store_.openAnimationExport(); }),
+        addItem(menu, tr("Load Canvas"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
                 [this] { store_.loadCanvas(); }),
-        addItem(menu, "Save Canvas", {QKeySequence(Qt::CTRL | Qt::Key_S)},
+        addItem(menu, tr("Save Canvas"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                 [this] { store_.saveCanvas(); }),
     };
     menu->addSeparator();
-    QAction* quit = addItem(menu, "Quit", quitShortcuts(), [this] { emit quitRequested(); });
+    QAction* quit = addItem(menu, tr("Quit"), quitShortcuts(), [this] { emit quitRequested(); });
     quit->setMenuRole(QAction::QuitRole);
 }
 
 void MainWindow::addEditMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Edit"));
     // Shift does not change these keys: Ctrl+Shift+Z undoes too.
-    undo_ = addItem(menu, "Undo",
+    undo_ = addItem(menu, tr("Undo"),
                     commandKey(Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                     [this] { store_.undo(); });
-    redo_ = addItem(menu, "Redo", commandKey(Qt::Key_Y), [this] { store_.redo(); });
-    copy_ =
-        addItem(menu, "Copy Selection", commandKey(Qt::Key_C), [this] { store_.copySelection(); });
-    paste_ = addItem(menu, "Paste Selection", commandKey(Qt::Key_V),
+    redo_ = addItem(menu, tr("Redo"), commandKey(Qt::Key_Y), [this] { store_.redo(); });
+    copy_ = addItem(menu, tr("Copy Selection"), commandKey(Qt::Key_C),
+                    [this] { store_.copySelection(); });
+    paste_ = addItem(menu, tr("Paste Selection"), commandKey(Qt::Key_V),
                      [this] { store_.pasteSelection(); });
 }
 
 void MainWindow::addSimulationMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Simulation"));
     boardItems_.append({
-        addItem(menu, "Start / Stop", {}, [this] { store_.toggle(); }),
-        addItem(menu, "Step", {QKeySequence(Qt::Key_Period)}, [this] { store_.step(); }),
-        addItem(menu, QT_TR_NOOP("Go to Generation…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+        addItem(menu, tr("Start / Stop"), {}, [this] { store_.toggle(); }),
+        addItem(menu, tr("Step"), {QKeySequence(Qt::Key_Period)}, [this] { store_.step(); }),
+        addItem(menu, tr("Go to Generation…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
                 [this] { store_.openGoTo(); }),
-        addItem(menu, "Reset Gen 0", {QKeySequence(Qt::CTRL | Qt::Key_R)},
+        addItem(menu, tr("Reset Gen 0"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
                 [this] { store_.reset(); }),
-        addItem(menu, "Generate", {}, [this] { store_.random(); }),
+        addItem(menu, tr("Generate"), {}, [this] { store_.random(); }),
     });
-    fit_ = addItem(menu, "Fit Live Cells",
+    fit_ = addItem(menu, tr("Fit Live Cells"),
                    {QKeySequence(Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] {
                        if (app::BoardView* board = host_.board()) board->fit(true, false);
                    });
@@ -185,7 +184,7 @@ void MainWindow::addCancelKey() {
 void MainWindow::addViewMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&View"));
     // Toggling the one flag keeps a maximized window maximized when it leaves full screen.
-    fullScreen_ = addItem(menu, "Full Screen", fullScreenShortcuts(),
+    fullScreen_ = addItem(menu, tr("Full Screen"), fullScreenShortcuts(),
                           [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
     fullScreen_->setCheckable(true);
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,10 +13,11 @@
 namespace diveved::ui {
 
 namespace {
-constexpr auto titleText = "Live cells over time";
-constexpr auto helpText =
+constexpr auto titleText = QT_TRANSLATE_NOOP("PopulationGraph", "Live cells over time");
+constexpr auto helpText = QT_TRANSLATE_NOOP(
+    "PopulationGraph",
     "Live-cell trend over the latest 2,048 generations. Edits update the current point; "
-    "Back and Undo restore earlier history.";
+    "Back and Undo restore earlier history.");
 constexpr double cornerRadius = 12;
 constexpr int margin = 12;
 constexpr int titleGap = 8;
@@ -101,11 +103,13 @@ QPolygonF populationPlot(const std::vector<int64_t>& values, QSizeF area) {
 
 QString populationSummary(const std::vector<int64_t>& values) {
     const int64_t current = values.empty() ? 0 : values.back();
-    return QStringLiteral("%1 live cells; %2 recorded generations").arg(current).arg(values.size());
+    return QCoreApplication::translate("PopulationGraph", "%1 live cells; %2 recorded generations")
+        .arg(current)
+        .arg(values.size());
 }
 
 QString populationHelp(int64_t stepSize) {
-    const QString help = QString::fromUtf8(helpText);
+    QString help = QCoreApplication::translate("PopulationGraph", helpText);
     if (stepSize == 1) return help;
     return help + u' ' +
            PopulationGraph::tr("Each step advances %1 generations and adds one point.")
@@ -115,8 +119,8 @@ QString populationHelp(int64_t stepSize) {
 PopulationGraph::PopulationGraph(QWidget* parent) : QWidget(parent) {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(factoryInstalled);
-    setAccessibleName(titleText);
-    setToolTip(helpText);
+    setAccessibleName(QCoreApplication::translate("PopulationGraph", titleText));
+    setToolTip(QCoreApplication::translate("PopulationGraph", helpText));
     const int titleHeight = QFontMetrics(titleFont()).height();
     setFixedHeight(margin + titleHeight + titleGap + plotHeight + margin);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -156,7 +160,8 @@ void paintPopulationGraph(QPainter& painter, QSize size, const std::vector<int64
     painter.setPen(themeColor(palette.muted));
     const int titleHeight = painter.fontMetrics().height();
     painter.drawText(QRect(margin, margin, size.width() - 2 * margin, titleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, titleText);
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("PopulationGraph", titleText));
 
     const QRectF area = plotRect(size);
     const QPolygonF points = populationPlot(values, area.size()).translated(area.topLeft());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -14,17 +15,22 @@ namespace diveved::ui {
 
 namespace {
 
-const char* const openFilter = "Life files (*.json *.rle *.cells *.mc);;All files (*)";
+const char* const openFilter =
+    QT_TRANSLATE_NOOP("QtHost", "Life files (*.json *.rle *.cells *.mc);;All files (*)");
 // The save chooser's filters, in the order of the formats they stand for.
-const char* const jsonFilter = "JSON files (*.json)";
-const char* const rleFilter = "RLE patterns (*.rle)";
-const char* const plaintextFilter = "Plaintext patterns (*.cells)";
+const char* const jsonFilter = QT_TRANSLATE_NOOP("QtHost", "JSON files (*.json)");
+const char* const rleFilter = QT_TRANSLATE_NOOP("QtHost", "RLE patterns (*.rle)");
+const char* const plaintextFilter = QT_TRANSLATE_NOOP("QtHost", "Plaintext patterns (*.cells)");
 // The clipboard type under which copied cells are also offered as RLE.
 const char* const rleMimeType = "application/x-life-rle";
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("QtHost", text);
+}
+
 storage::FileFormat filterFormat(const QString& filter) {
-    if (filter == QLatin1String(rleFilter)) return storage::FileFormat::rle;
-    if (filter == QLatin1String(plaintextFilter)) return storage::FileFormat::plaintext;
+    if (filter == translated(rleFilter)) return storage::FileFormat::rle;
+    if (filter == translated(plaintextFilter)) return storage::FileFormat::plaintext;
     return storage::FileFormat::json;
 }
 
@@ -48,22 +54,21 @@ void QtHost::setClipboardPattern(const QString& text, const QString& rle) {
 }
 
 std::optional<QString> QtHost::chooseFileToOpen(const QString& title) {
-    const QString path = QFileDialog::getOpenFileName(window_, title, QDir::homePath(),
-                                                      QString::fromLatin1(openFilter));
+    const QString path =
+        QFileDialog::getOpenFileName(window_, title, QDir::homePath(), translated(openFilter));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> QtHost::chooseFileToSave(const QString& title, const QString& proposedFile) {
     const QString filters =
-        QStringList{QString::fromLatin1(jsonFilter), QString::fromLatin1(rleFilter),
-                    QString::fromLatin1(plaintextFilter)}
+        QStringList{translated(jsonFilter), translated(rleFilter), translated(plaintextFilter)}
             .join(QStringLiteral(";;"));
     const storage::FileFormat proposedFormat = storage::formatOfName(proposedFile.toStdString());
     QString selected =
-        QString::fromLatin1(proposedFormat == storage::FileFormat::rle         ? rleFilter
-                            : proposedFormat == storage::FileFormat::plaintext ? plaintextFilter
-                                                                               : jsonFilter);
+        translated(proposedFormat == storage::FileFormat::rle         ? rleFilter
+                   : proposedFormat == storage::FileFormat::plaintext ? plaintextFilter
+                                                                      : jsonFilter);
     const QString path =
         QFileDialog::getSaveFileName(window_, title, proposedFile, filters, &selected);
     if (path.isEmpty()) return std::nullopt;

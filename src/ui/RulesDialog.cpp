@@ -1,5 +1,6 @@
 #include "ui/RulesDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,21 +10,25 @@
 namespace diveved::ui {
 
 RulesDialog::RulesDialog(app::LifeStore& store) : DialogContent(store) {
-    addTitle(QStringLiteral("Edit Rules"));
-    addNumberRow(QStringLiteral("Survival minimum"), &app::LifeStore::low, &app::LifeStore::setLow);
-    addNumberRow(QStringLiteral("Survival maximum"), &app::LifeStore::high,
-                 &app::LifeStore::setHigh);
-    addNumberRow(QStringLiteral("Birth count"), &app::LifeStore::birth, &app::LifeStore::setBirth);
-    addText(QStringLiteral("Neighbor counts are 0–8. Birth at zero requires a finite canvas."),
+    addTitle(QCoreApplication::translate("RulesDialog", "Edit Rules"));
+    addNumberRow(QCoreApplication::translate("RulesDialog", "Survival minimum"),
+                 &app::LifeStore::low, &app::LifeStore::setLow);
+    addNumberRow(QCoreApplication::translate("RulesDialog", "Survival maximum"),
+                 &app::LifeStore::high, &app::LifeStore::setHigh);
+    addNumberRow(QCoreApplication::translate("RulesDialog", "Birth count"), &app::LifeStore::birth,
+                 &app::LifeStore::setBirth);
+    addText(QCoreApplication::translate(
+                "RulesDialog", "Neighbor counts are 0–8. Birth at zero requires a finite canvas."),
             true);
     auto* reset = new QHBoxLayout;
-    reset->addWidget(makeButton(
-        {QStringLiteral("Reset to Classic Conway"), [this] { store_.resetRuleFields(); }}));
+    reset->addWidget(
+        makeButton({QCoreApplication::translate("RulesDialog", "Reset to Classic Conway"),
+                    [this] { store_.resetRuleFields(); }}));
     reset->addStretch();
     stack()->addLayout(reset);
     addButtons({
-        {QStringLiteral("Cancel"), [this] { store_.dismissSheet(); }},
-        {QStringLiteral("Apply"), [this] { store_.applyRules(); }},
+        {QCoreApplication::translate("RulesDialog", "Cancel"), [this] { store_.dismissSheet(); }},
+        {QCoreApplication::translate("RulesDialog", "Apply"), [this] { store_.applyRules(); }},
     });
 }
 

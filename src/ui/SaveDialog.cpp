@@ -1,5 +1,6 @@
 #include "ui/SaveDialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "app/LifeStore.h"
@@ -8,12 +9,13 @@ namespace diveved::ui {
 
 SaveDialog::SaveDialog(app::LifeStore& store, Target target) : DialogContent(store) {
     const bool pattern = target == Target::pattern;
-    addTitle(pattern ? QStringLiteral("Save to Pattern Library") : QStringLiteral("Save Canvas"));
+    addTitle(pattern ? QCoreApplication::translate("SaveDialog", "Save to Pattern Library")
+                     : QCoreApplication::translate("SaveDialog", "Save Canvas"));
     addField(&app::LifeStore::entry, &app::LifeStore::setEntry)
-        ->setPlaceholderText(QStringLiteral("Name"));
+        ->setPlaceholderText(QCoreApplication::translate("SaveDialog", "Name"));
     addButtons({
-        {QStringLiteral("Cancel"), [this] { store_.cancelSave(); }},
-        {QStringLiteral("Save"),
+        {QCoreApplication::translate("SaveDialog", "Cancel"), [this] { store_.cancelSave(); }},
+        {QCoreApplication::translate("SaveDialog", "Save"),
          [this, pattern] {
              if (pattern)
                  store_.storePattern();

@@ -1,6 +1,7 @@
 #include "ui/SidePanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,15 +34,17 @@ constexpr double randomBoxTint = 0.05;
 constexpr int iconSize = 40;
 
 constexpr auto appName = "Diveved";
-constexpr auto libraryHeading = "PATTERN LIBRARY";
-constexpr auto savedSubtitle = "Saved";
+constexpr auto libraryHeading = QT_TRANSLATE_NOOP("SidePanel", "PATTERN LIBRARY");
+constexpr auto savedSubtitle = QT_TRANSLATE_NOOP("SidePanel", "Saved");
 constexpr auto savedCategory = "Saved";
 constexpr auto savedDetail = "Place your saved pattern.";
-constexpr auto densityLabel = "Random %: %1";
-constexpr auto randomNote = "Fills the specified amount of the grid randomly";
-constexpr auto rulesHeading = "Rules";
-constexpr auto rulesSentence =
-    "Dead cells are born with %1 neighbors. Live cells survive with %2–%3. Everything else fades.";
+constexpr auto densityLabel = QT_TRANSLATE_NOOP("SidePanel", "Random %: %1");
+constexpr auto randomNote =
+    QT_TRANSLATE_NOOP("SidePanel", "Fills the specified amount of the grid randomly");
+constexpr auto rulesHeading = QT_TRANSLATE_NOOP("SidePanel", "Rules");
+constexpr auto rulesSentence = QT_TRANSLATE_NOOP(
+    "SidePanel",
+    "Dead cells are born with %1 neighbors. Live cells survive with %2–%3. Everything else fades.");
 
 QPushButton* bordered(const QString& text) {
     auto* button = new QPushButton(text);
@@ -56,24 +59,28 @@ SidePanel::SidePanel(app::LifeStore& store, QWidget& board, TourAnchors& anchors
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(10);
     column->addWidget(buildTitle());
-    column->addWidget(panelLabel(libraryHeading, panelFont(10, QFont::DemiBold, 2), true));
+    column->addWidget(panelLabel(QCoreApplication::translate("SidePanel", libraryHeading),
+                                 panelFont(10, QFont::DemiBold, 2), true));
     column->addWidget(buildPatternList(anchors), 1);
 
-    savePattern_ = bordered(QStringLiteral("Save to Pattern Library"));
+    savePattern_ = bordered(QCoreApplication::translate("SidePanel", "Save to Pattern Library"));
     connect(savePattern_, &QPushButton::clicked, this, [this] { store_.savePattern(); });
     anchors.mark(savePattern_, app::TourArea::savePattern);
     column->addWidget(savePattern_);
 
     auto* themeRow = new QHBoxLayout;
-    themeRow->addWidget(panelLabel(QStringLiteral("Theme"), panelFont(12)));
+    themeRow->addWidget(
+        panelLabel(QCoreApplication::translate("SidePanel", "Theme"), panelFont(12)));
     theme_ = new QComboBox;
-    for (const app::Theme theme : app::allThemes) theme_->addItem(themeName(theme));
-    theme_->setAccessibleName(QStringLiteral("Theme"));
+    for (const app::Theme theme : app::allThemes)
+        theme_->addItem(
+            QCoreApplication::translate("Theme", themeName(theme).toUtf8().constData()));
+    theme_->setAccessibleName(QCoreApplication::translate("SidePanel", "Theme"));
     connect(theme_, &QComboBox::activated, this,
             [this](int index) { store_.setTheme(app::allThemes[index]); });
     anchors.mark(theme_, app::TourArea::theme);
     themeRow->addWidget(theme_, 1);
-    auto* help = new QPushButton(QStringLiteral("Help"));
+    auto* help = new QPushButton(QCoreApplication::translate("SidePanel", "Help"));
     connect(help, &QPushButton::clicked, this, [this] { store_.startTour(); });
     anchors.mark(help, app::TourArea::help);
     themeRow->addWidget(help);
@@ -128,7 +135,7 @@ QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     // The list shows the panel's colour through it (setWidget() turns filling on).
     scroll->viewport()->setAutoFillBackground(false);
     rows->setAutoFillBackground(false);
-    scroll->setAccessibleName(QStringLiteral("Pattern Library"));
+    scroll->setAccessibleName(QCoreApplication::translate("SidePanel", "Pattern Library"));
     anchors.mark(scroll, app::TourArea::patternLibrary);
     boardControls_.push_back(scroll);
     return scroll;
@@ -146,12 +153,12 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
     density_ = panelLabel({}, panelFont(11));
     stepperRow->addWidget(density_, 1);
     fewer_ = new QToolButton;
-    fewer_->setAccessibleName(QStringLiteral("Decrease random %"));
+    fewer_->setAccessibleName(QCoreApplication::translate("SidePanel", "Decrease random %"));
     fewer_->setAutoRepeat(true);
     connect(fewer_, &QToolButton::clicked, this,
             [this] { store_.setDensity(std::max<int64_t>(store_.density - 1, 0)); });
     more_ = new QToolButton;
-    more_->setAccessibleName(QStringLiteral("Increase random %"));
+    more_->setAccessibleName(QCoreApplication::translate("SidePanel", "Increase random %"));
     more_->setAutoRepeat(true);
     connect(more_, &QToolButton::clicked, this,
             [this] { store_.setDensity(std::min<int64_t>(store_.density + 1, 100)); });
@@ -160,11 +167,12 @@ QWidget* SidePanel::buildRandomFill(TourAnchors& anchors) {
     anchors.mark(stepper, app::TourArea::generate);
     box->addWidget(stepper);
 
-    auto* note = panelLabel(randomNote, panelFont(10), true);
+    auto* note =
+        panelLabel(QCoreApplication::translate("SidePanel", randomNote), panelFont(10), true);
     note->setWordWrap(true);
     box->addWidget(note);
 
-    generate_ = bordered(QStringLiteral("Generate"));
+    generate_ = bordered(QCoreApplication::translate("SidePanel", "Generate"));
     connect(generate_, &QPushButton::clicked, this, [this] { store_.random(); });
     anchors.mark(generate_, app::TourArea::generate);
     box->addWidget(generate_);
@@ -177,11 +185,12 @@ QWidget* SidePanel::buildRules(TourAnchors& anchors) {
     auto* box = new QVBoxLayout(rules);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(6);
-    box->addWidget(panelLabel(rulesHeading, panelFont(9, QFont::Bold, 1.5)));
+    box->addWidget(panelLabel(QCoreApplication::translate("SidePanel", rulesHeading),
+                              panelFont(9, QFont::Bold, 1.5)));
     rules_ = panelLabel({}, panelFont(11), true);
     rules_->setWordWrap(true);
     box->addWidget(rules_);
-    auto* edit = new QPushButton(QStringLiteral("Edit Rules"));
+    auto* edit = new QPushButton(QCoreApplication::translate("SidePanel", "Edit Rules"));
     connect(edit, &QPushButton::clicked, this, [this] { store_.openRules(); });
     anchors.mark(edit, app::TourArea::editRules);
     boardControls_.push_back(edit);
@@ -201,13 +210,16 @@ QWidget* SidePanel::buildCanvasFiles(TourAnchors& anchors) {
         app::TourArea area;
         std::function<void()> command;
     };
-    const File buttons[] = {
-        {"Save Canvas", app::TourArea::canvasFiles, [this] { store_.saveCanvas(); }},
-        {"Load Canvas", app::TourArea::canvasFiles, [this] { store_.loadCanvas(); }},
-        {"Import", app::TourArea::importExport, [this] { store_.open(); }},
-        {"Export", app::TourArea::importExport, [this] { store_.save(); }}};
+    const File buttons[] = {{QT_TRANSLATE_NOOP("SidePanel", "Save Canvas"),
+                             app::TourArea::canvasFiles, [this] { store_.saveCanvas(); }},
+                            {QT_TRANSLATE_NOOP("SidePanel", "Load Canvas"),
+                             app::TourArea::canvasFiles, [this] { store_.loadCanvas(); }},
+                            {QT_TRANSLATE_NOOP("SidePanel", "Import"), app::TourArea::importExport,
+                             [this] { store_.open(); }},
+                            {QT_TRANSLATE_NOOP("SidePanel", "Export"), app::TourArea::importExport,
+                             [this] { store_.save(); }}};
     for (int i = 0; i < 4; ++i) {
-        auto* button = bordered(buttons[i].label);
+        auto* button = bordered(QCoreApplication::translate("SidePanel", buttons[i].label));
         connect(button, &QPushButton::clicked, this, buttons[i].command);
         anchors.mark(button, buttons[i].area);
         grid->addWidget(button, i / 2, i % 2);
@@ -230,11 +242,12 @@ void SidePanel::refresh() {
         int(std::find(std::begin(app::allThemes), std::end(app::allThemes), store_.theme) -
             app::allThemes);
     if (theme_->currentIndex() != themeIndex) theme_->setCurrentIndex(themeIndex);
-    setTextIfChanged(density_, QString::fromUtf8(densityLabel).arg(store_.density));
+    setTextIfChanged(density_,
+                     QCoreApplication::translate("SidePanel", densityLabel).arg(store_.density));
     fewer_->setEnabled(store_.density > 0);
     more_->setEnabled(store_.density < 100);
     randomBox_->setFill(withOpacity(themeColor(palette.text), randomBoxTint));
-    setTextIfChanged(rules_, QString::fromUtf8(rulesSentence)
+    setTextIfChanged(rules_, QCoreApplication::translate("SidePanel", rulesSentence)
                                  .arg(store_.engine.birthCount)
                                  .arg(store_.engine.survivalMin)
                                  .arg(store_.engine.survivalMax));
@@ -248,7 +261,8 @@ void SidePanel::rebuildUserRows() {
     const int insertAt = patternRows_->count() - 1;
     for (const storage::UserPattern& user : store_.userPatterns) {
         engine::LifePattern pattern{user.name, savedCategory, savedDetail, user.rows};
-        auto* row = new PatternRow(std::move(pattern), savedSubtitle);
+        auto* row = new PatternRow(std::move(pattern),
+                                   QCoreApplication::translate("SidePanel", savedSubtitle));
         connect(row, &PatternRow::clicked, this, [this, row] { store_.pattern(row->pattern()); });
         leaveKeysToBoard(*row, board_, *this);
         patternRows_->insertWidget(insertAt + static_cast<int>(userRows_.size()), row);

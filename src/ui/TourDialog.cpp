@@ -1,5 +1,6 @@
 #include "ui/TourDialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,10 +12,10 @@
 namespace diveved::ui {
 
 namespace {
-constexpr auto caption = "GUIDED TOUR · %1 / %2";
+constexpr auto caption = QT_TRANSLATE_NOOP("TourDialog", "GUIDED TOUR · %1 / %2");
 // The command key's name in tour texts.
 constexpr auto commandKeyPlaceholder = "{MOD}";
-constexpr auto commandKeyName = "Ctrl";
+constexpr auto commandKeyName = QT_TRANSLATE_NOOP("TourDialog", "Ctrl");
 }  // namespace
 
 TourDialog::TourDialog(app::LifeStore& store) : DialogContent(store) {
@@ -25,8 +26,9 @@ TourDialog::TourDialog(app::LifeStore& store) : DialogContent(store) {
     body_->setTextFormat(Qt::RichText);
     stack()->addWidget(body_);
     const QList<QPushButton*> buttons = addButtons({
-        {QStringLiteral("Skip"), [this] { store_.finishTour(); }, DialogButton::Role::aside},
-        {QStringLiteral("Back"), [this] { store_.previousTourStep(); }},
+        {QCoreApplication::translate("TourDialog", "Skip"), [this] { store_.finishTour(); },
+         DialogButton::Role::aside},
+        {QCoreApplication::translate("TourDialog", "Back"), [this] { store_.previousTourStep(); }},
         {QString(),
          [this] {
              if (store_.tourIndex + 1 >= static_cast<int64_t>(store_.tour.size()))
@@ -43,18 +45,20 @@ TourDialog::TourDialog(app::LifeStore& store) : DialogContent(store) {
 void TourDialog::readStore() {
     const auto count = static_cast<int64_t>(store_.tour.size());
     const int64_t index = std::clamp<int64_t>(store_.tourIndex, 0, std::max<int64_t>(count - 1, 0));
-    caption_->setText(QString::fromUtf8(caption).arg(index + 1).arg(count));
+    caption_->setText(QCoreApplication::translate("TourDialog", caption).arg(index + 1).arg(count));
     if (count == 0) return;
     const app::TourStep& step = store_.tour[static_cast<size_t>(index)];
     title_->setText(step.title);
     QString text = step.text;
-    text.replace(QLatin1String(commandKeyPlaceholder), QLatin1String(commandKeyName));
+    text.replace(QLatin1String(commandKeyPlaceholder),
+                 QCoreApplication::translate("TourDialog", commandKeyName));
     // Five points between lines, as the tour texts are written to be read slowly.
     body_->setText(
         QStringLiteral("<p style=\"-qt-line-height-type: line-distance; line-height: 5px;\">%1</p>")
             .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     back_->setEnabled(index > 0);
-    next_->setText(index + 1 >= count ? QStringLiteral("Finish") : QStringLiteral("Next"));
+    next_->setText(index + 1 >= count ? QCoreApplication::translate("TourDialog", "Finish")
+                                      : QCoreApplication::translate("TourDialog", "Next"));
 }
 
 }  // namespace diveved::ui

@@ -1,16 +1,22 @@
 #include "ui/UnsavedChangesDialog.h"
 
+#include <QCoreApplication>
+
 #include "app/LifeStore.h"
 
 namespace diveved::ui {
 
 UnsavedChangesDialog::UnsavedChangesDialog(app::LifeStore& store) : DialogContent(store) {
-    addTitle(QStringLiteral("Save your canvas changes?"));
-    addText(QStringLiteral("Your current canvas has unsaved changes."));
+    addTitle(QCoreApplication::translate("UnsavedChangesDialog", "Save your canvas changes?"));
+    addText(QCoreApplication::translate("UnsavedChangesDialog",
+                                        "Your current canvas has unsaved changes."));
     addButtons({
-        {QStringLiteral("Cancel"), [this] { store_.cancelClose(); }},
-        {QStringLiteral("Discard"), [this] { store_.discardChanges(); }},
-        {QStringLiteral("Save"), [this] { store_.saveChanges(); }, DialogButton::Role::marked},
+        {QCoreApplication::translate("UnsavedChangesDialog", "Cancel"),
+         [this] { store_.cancelClose(); }},
+        {QCoreApplication::translate("UnsavedChangesDialog", "Discard"),
+         [this] { store_.discardChanges(); }},
+        {QCoreApplication::translate("UnsavedChangesDialog", "Save"),
+         [this] { store_.saveChanges(); }, DialogButton::Role::marked},
     });
 }
 
