@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing, reading and comparing canvas documents at the sizes the application meets:
 // a full 512 × 512 board (autosave, fingerprint) and an infinite canvas of about a
 // million cells (the largest document the reader accepts).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full repaint of the board view in a 1220 × 800 window must fit in one 60 Hz frame
 // (16.7 ms), also at the smallest zoom with 100,000 live cells in view; and the live-cell
 // chart, repainted on every generation of a run, must take a small part of that frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generation-step benchmarks. Each reports generations per second and cell updates per
 // second (cells in the stepped area × generations); the reference runs below time the
 // literal neighbour-count step on the same boards in the same process, for ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Far advances on the infinite canvas: HashLife on the catalogue's Gosper gun, whose
 // stream it reaches in milliseconds at any distance, and on a 1000 × 1000 soup at 25 %,
 // which it handles worse than the stepper while the soup is chaotic; the automatic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing community pattern files of a million live cells: random cells at
 // 25 % density over a 2,000 × 2,000 box, the kind of soup or large pattern users trade.
 #include <benchmark/benchmark.h>

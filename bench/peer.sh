@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the step workloads in bgolly (Debian package golly), QuickLife stepping one
 # generation at a time, beside our own engine benchmark, and prints the ratios. Then the
 # far advances: whole processes of `diveved-cli run` against bgolly's HashLife and

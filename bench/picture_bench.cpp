@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of large boards: the whole live region of a million cells as a PNG at one
 // pixel per cell, and an animation of 100 generations of a 512 × 512 board.
 #include <benchmark/benchmark.h>

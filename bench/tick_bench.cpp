@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One generation of a run as the run timer performs it: the step with its undo
 // checkpoint and population record, the status message, and the autosave of the
 // board document and the session record, both written atomically.

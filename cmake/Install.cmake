@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` puts the application where a Linux desktop finds it: the binaries,
 # the desktop entry, the icon (scalable, and bitmaps for desktops without SVG
 # support), the AppStream metainfo and the file types it opens (a shared-mime-info

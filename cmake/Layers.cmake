@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # add_layer(NAME LIBS ... PRIVATE_LIBS ... EXCLUDE ...): one static library per source
 # folder, made of every .cpp file in it, so that each subsystem's files can be added
 # without touching this file. LIBS are what its headers expose; PRIVATE_LIBS stay inside.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the release build folder (or its `package` target) makes a Debian
 # package of what cmake/Install.cmake installs, under /usr. Its version is project()'s;
 # its dependencies are found by dpkg-shlibdeps from the libraries the binaries link, so

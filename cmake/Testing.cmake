@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # add_project_test(NAME SOURCES... LIBS ...)
 # Every test process gets its own temporary HOME, XDG folders, session folder and
 # library folder, so no test can ever touch the real user's files.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --build build/release --target lupdate` gathers the user-visible texts of the
 # application's layers into translations/diveved.ts, the template that translations
 # start from. The source texts are the English texts. Qt 6's lupdate comes with Debian's

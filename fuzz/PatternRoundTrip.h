@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check every pattern reader's fuzz target makes: any input is read or refused
 // with a description, never a crash; a pattern read, written in the same format and
 // read again keeps its cells (and, where the format carries one, its rule).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input must be loaded or refused with an error, never crash or hang, under the
 // limits of imported files and under those of the application's own; a loaded document,
 // written and loaded again, must give the same board and the same text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rle reader on any input; see PatternRoundTrip.h.
 #include "PatternRoundTrip.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's small files and texts read from untrusted bytes: preferences, the
 // session record, the user pattern list, pattern files, the information entries, the
 // tour resource and the clipboard text. None may crash or hang, whatever the bytes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the sources against .clang-format, that includes point down the layers only,
 # and runs clang-tidy with the checks named in .clang-tidy over src/. Fails on any
 # finding. Needs the release build's compile_commands.json (scripts/test.sh configures
@@ -9,6 +10,16 @@ cd "$(dirname "$0")/.."
 git ls-files -z --cached --others --exclude-standard -- \
   'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' |
   xargs -0 clang-format --dry-run -Werror
+
+# Every source names its license in its first lines.
+unlicensed=$(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' \
+  'fuzz/*.cpp' 'fuzz/*.h' 'scripts/*.sh' '*CMakeLists.txt' 'cmake/*' |
+  xargs grep -L 'SPDX-License-Identifier: GPL-3.0-or-later' || true)
+if [[ -n $unlicensed ]]; then
+  echo "These files lack the SPDX license line:"
+  echo "$unlicensed"
+  exit 1
+fi
 
 # Includes point down the layers only; each layer names the ones it may include.
 declare -A allowed=(

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (the `fuzz` preset, clang) and runs each one over its
 # seed corpus in fuzz/corpus/NAME: every seed once in full, then fuzzing for SECONDS
 # each (default 30). Exits non-zero when a target fails to build, crashes, leaks or hangs.

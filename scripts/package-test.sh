@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the release build, installs it with apt-get, runs the
 # installed diveved-cli on a pattern of the built-in catalogue, checks that the package
 # holds every file a desktop needs, and removes it again. Needs root or sudo. A machine

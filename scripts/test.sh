@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test: the release build, its
 # Debian package installed and run (scripts/package-test.sh), the formatting and
 # clang-tidy check (scripts/check-style.sh), the AddressSanitizer +

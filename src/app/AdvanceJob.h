@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One long advance of the board, computed on a worker thread on a copy of the board so
 // that the window stays responsive. The store creates it, reads its progress, and gets
 // its end through finished() on the thread that created it. Destroying it cancels the

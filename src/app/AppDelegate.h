@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's quit handler: a quit with unsaved changes waits for the
 // unsaved-changes question and is answered later through the host's replyToQuit.
 // Owned by the application object; refers to the store weakly.

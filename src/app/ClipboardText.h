@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard form of a copied selection: "life-pattern:" followed by the pattern
 // rows as a compact JSON array of strings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's close handler: a close of a window with unsaved changes waits for
 // the unsaved-changes question. The store owns it; the window calls it from its close
 // event and passes a way to close the window again.

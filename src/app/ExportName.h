@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file name an export gets from the save chooser: the chooser's filter names a
 // format, and a name the user left with the proposed canvas extension takes the
 // filter's extension instead, so that the name and the written format agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the store asks of the presentation layer. The window implements LifeHost and
 // the board view implements BoardView; tests fake both. The store keeps plain
 // pointers to them: the host must outlive the store or be replaced first

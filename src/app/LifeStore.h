@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application controller. It owns the one board (`engine`) and every piece of
 // state the views share, and it is the only writer of that state: each command is
 // one engine change, one status message and one autosave. Views read the public

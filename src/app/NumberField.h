@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the dialogs' number fields: an optional sign and ASCII digits, nothing else.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour themes: a palette is nine colours written as "#RRGGBB" text, one palette
 // per theme. Plain values; the store holds the current one and every view draws
 // with it. Colours here are plain bytes so that this layer needs no GUI module.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs the window shows over the board, one at a time, and the short names they
 // go by outside the program's types (in test reports, for one).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Far steps: the step size, jumps to a chosen generation, and the advances behind them,
 // computed on a worker thread when they would hold up the window.
 #include <QCoreApplication>

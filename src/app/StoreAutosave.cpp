@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave, the fingerprint of unsaved changes, the folders and the preferences.
 #include <QCoreApplication>
 #include <QFileInfo>

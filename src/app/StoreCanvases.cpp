@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved canvases in the library and the user's pattern library.
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window, quitting and loading over unsaved changes: the question and the
 // three answers of the unsaved-changes dialog.
 #include <utility>

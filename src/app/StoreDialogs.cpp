@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules and borders dialogs: filling their fields, validating and applying them.
 #include <QCoreApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo, generation history, random fill, clearing, the clipboard, placing
 // patterns and the board view's edits. Each board change stops the run first, autosaves
 // last and then notifies the views once.

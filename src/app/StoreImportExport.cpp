@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and export of portable canvas files, which hold at most 100 × 100 cells, and of
 // pattern files (RLE, plaintext, Macrocell), which hold any size.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pattern files and pattern text from other Life programs: an imported pattern that
 // fits the board is placed like a library pattern, a larger one opens as a fresh
 // canvas; pasted RLE or plaintext becomes the pattern being placed.

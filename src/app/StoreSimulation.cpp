@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running, pausing and stepping the simulation.
 #include <QCoreApplication>
 #include <QPointer>

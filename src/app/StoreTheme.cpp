@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying the colour theme to the palette, the preferences and the window.
 #include "app/LifeStore.h"
 

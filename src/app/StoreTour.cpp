@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guided tour: offering it once, moving through its steps and finishing it.
 #include "app/LifeStore.h"
 

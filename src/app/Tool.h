@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pointer stroke on the board does to the cells it passes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The areas of the window that tour steps point at, and the names the tour resource
 // gives them.
 #pragma once

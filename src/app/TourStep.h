@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of the guided tour, and the reader of the tour resource that lists them.
 #pragma once
 

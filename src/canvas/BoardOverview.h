@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The navigator in the board's corner: the whole live region scaled down, with the
 // rectangle the board view shows. A click or drag in it centres the view there. It is
 // shown only while live cells lie beyond the view. Owned by the board view, whose

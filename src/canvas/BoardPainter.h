@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints one frame of the board: background, grid lines, live cells, selection, the
 // preview of a pattern being placed, the edge of a bordered board and the keyboard
 // cursor, in that order, each over the ones before. Reads the scene and changes nothing.

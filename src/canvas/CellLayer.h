@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One layer of filled cells, written straight into an image of the view's device pixels
 // and then laid over the board in a single blit. Tens of thousands of separate rectangle
 // fills cost more than a frame; writing the same pixels directly costs a fraction of one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a fit frames: the live cells with a margin around them, or the grid area when
 // there are none to frame.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view: draws the store's board and turns pointer, wheel, pinch and key
 // input into store commands. It holds only its viewport and the state of the press in
 // progress; the board itself always lives in the store. Created by the main window,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small picture of where a board's live cells are: their exact bounding box and a
 // coarse occupancy bitmap of it, at most `side` pixels along its longer edge. Built in
 // time proportional to the live 64 × 64 tiles (plus the grid), not to the area the cells

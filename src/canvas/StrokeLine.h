@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells a pointer stroke passes over between two events, so a fast drag still
 // leaves a continuous line. Painting and selecting round the line's points slightly
 // differently (a division before or after the multiplication); both orders are kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapping between view points and board cells: `scale` points per cell and the view
 // position `origin` of cell (0, 0)'s top-left corner, in a view of `size` points. A plain
 // value owned by the board view, with every way the mapping changes (zoom, fit, resize,

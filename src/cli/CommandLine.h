@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of diveved-cli, a headless front end for scripting and batch runs:
 //   run FILE --generations N [--algorithm step|hashlife] [--memory MB] [--out OUT]
 //                                          advances a canvas document and reports the result

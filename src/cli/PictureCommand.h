@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture commands of diveved-cli:
 //   image FILE OUT.png [--cell N] [--grid]    a PNG picture of the board
 //   gif FILE OUT.gif --generations N [--cell N]  an animated GIF of its next generations

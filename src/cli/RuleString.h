@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule in the usual birth/survival notation, for people and scripts reading it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dense cols × rows rectangle of cells packed one bit per cell, 64 cells per word,
 // each row starting on a fresh word. Copies share their words until one of them
 // writes (copy-on-write), so undo snapshots of an unchanged grid cost nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cell of the board: column x grows to the right, row y grows downwards.
 // The element of every set of cells in the system.
 #pragma once

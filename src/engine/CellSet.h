@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sparse set of cells anywhere on the 64-bit plane, stored as 64 × 64 bit tiles
 // (TileKey.h) in hashed chunks, so that membership costs one lookup and neighbourhoods
 // can be computed 64 cells at a time. Copies share their tiles until one of them writes

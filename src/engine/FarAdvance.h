@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Advancing a board many generations in one go: the work behind step sizes above one
 // and jumps to a far generation. It runs on a worker thread, on a copy of the board
 // (cheap: cells are shared copy-on-write), and talks to the window's thread only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Advancing a finite board (wrapping or not) many generations in one go, on the grid
 // stepper: no checkpoint, record or board value per generation.
 #pragma once

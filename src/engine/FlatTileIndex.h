@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A map from tile keys to small plain values by open addressing with linear probing:
 // lookups probe a flat array (no division, no pointer chasing), which is what the
 // infinite canvas's step does several times for every tile it computes. The table

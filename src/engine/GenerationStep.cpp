@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generation step. The finite board steps its dense grid row by row, 512 cells a
 // vector (GridStepper.h); the infinite canvas steps 64 × 64 tiles (TileStep.cpp). Both
 // give exactly the cells of counting neighbours one cell at a time, including the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finite board's grid stepped many generations in a row: two buffers take turns as
 // the generation read and the one written, so nothing is allocated per generation, and
 // the grid becomes a BitGrid again only at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving cells between the dense grid and 64 × 64 tiles. The grid's origin is the cell
 // (0, 0) and its rows start on fresh words, so grid word w of row y is exactly row
 // y % 64 of the tile (w, y / 64): the copy is word by word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the recursion is a 16 × 16 square of four leaves, held as four words of
 // four 16-bit rows each and stepped up to four generations with the bit-sliced rule
 // (StepKernel.h); its centre 8 × 8 cells are then exact. Above it, a node of level k

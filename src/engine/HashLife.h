@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HashLife on the infinite canvas: the board's live cells as a quadtree of canonical
 // nodes (QuadNodes.h), advanced by powers of two through results memoised in the nodes,
 // so that a pattern regular in space and time reaches far generations in few steps.

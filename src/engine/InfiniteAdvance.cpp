@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic choice. HashLife wins by far on patterns that repeat in space and time
 // and loses to the stepper, by a factor of ten or more, on chaotic soups, which it may
 // still win once they have settled into still lifes, oscillators and gliders. Which one

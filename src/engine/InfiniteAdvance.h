@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Advancing the infinite canvas many generations: with the stepper, or with HashLife
 // where that promises to be faster (AdvanceControl::algorithm). The work behind
 // advanceGenerations and advancedPopulation there.

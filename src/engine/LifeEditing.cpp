@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selection, the keyboard cursor, painting, pattern rows and random fill.
 #include <algorithm>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The complete state of one board as a single copyable value: size and mode, cells,
 // rule, generation, cursor, selection, undo and redo stacks, the generation-0 seed
 // and the population record. The application's store owns exactly one; every

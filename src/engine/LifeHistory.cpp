@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo, redo and Back, the remembered generation-0 seed, and the population record.
 #include "engine/GridTiles.h"
 #include "engine/LifeEngine.h"

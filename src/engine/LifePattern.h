@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A named pattern in the pattern-rows format: one text row per board row, top row
 // first; "O" is a live cell, every other character a dead one ("." when we write).
 #pragma once

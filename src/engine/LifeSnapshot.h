@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One undo/redo entry, and the remembered generation-0 board (the seed).
 // A plain value; its grid and cell sets share storage with the board they were taken
 // from until either side changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The infinite canvas's step where the step before changed little: a tile's next state
 // depends only on the tiles around it, so only the tiles next to those that changed in
 // the last generation can change in this one. The rest keep their storage: a pattern

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading pattern rows. Widths and positions count user-perceived characters, not
 // bytes: rows read from files may hold any UTF-8 text, so a letter with combining
 // marks is one character, and so is each byte that is not valid UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the nine tiles around each live tile of a plane are, as positions in the plane's
 // order of tiles. Finding them takes hash lookups for every tile, but the set of live
 // tiles often holds still for many generations (a glider stream changes it once every

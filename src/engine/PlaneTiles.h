@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live tiles of the infinite canvas's plane as one step sees them: the sparse set's
 // tiles, and over the grid window the grid's tiles merged with any cells beyond the grid
 // that share them.

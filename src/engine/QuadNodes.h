@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node store of HashLife: canonical quadtree nodes in one arena, found through a
 // hash table keyed by their children, so that equal squares are one node and compare
 // by id. The arena grows in blocks that never move and never passes its memory budget;

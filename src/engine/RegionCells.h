@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the cells of a board layer (a dense grid plus a sparse set beyond it) that lie in
 // a region, touching only the grid rows and words and the sparse tiles that meet it, so
 // drawing (the view, a picture) costs what is shown rather than what is on the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule applied to 64 cells at once.
 //
 // Every cell's live-neighbour count is formed in bit-sliced form: the eight neighbour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the infinite canvas's step remembers from one generation to the next, so that
 // tiles that repeat with period 1 or 2 (still lifes, blinkers) are copied rather than
 // computed. A tile's next state depends only on its neighbourhood; when that

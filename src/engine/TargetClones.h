@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a function for AVX-512, AVX2 and plain x86-64, picked at start-up, with
 // everything it calls inlined so that it is built for each level too: the shipped
 // binary runs everywhere and still uses the wide vectors and the population count

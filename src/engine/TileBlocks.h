@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile positions grouped into blocks of 8 × 8 tile keys. The nine tiles around a tile
 // lie in one to four blocks, so finding them takes at most four lookups rather than
 // nine, and only one for the tiles inside a block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tiles by key, split by a hash of the key into chunks that copies share until one of
 // them writes. A copy costs a pointer per chunk, and a set of tiles made from another
 // one by changing a few tiles shares with it every chunk where nothing changed: the

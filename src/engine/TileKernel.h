@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computing the next state of one 64 × 64 tile, the inner work of the infinite canvas's
 // step. There are two builds of it with the same results: a portable one, and one on
 // 512-bit vectors, eight rows at a time, for processors with AVX-512 (with its byte and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 64 × 64 bit tiles that sparse sets of cells are made of. Tile (tx, ty) covers
 // x in [64 tx, 64 tx + 63] and y in [64 ty, 64 ty + 63]; row r of a tile is the word
 // of y = 64 ty + r, bit i the cell x = 64 tx + i.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tiles by key, kept side by side in one array with a flat index of their positions.
 // Adding a tile costs no allocation of its own, walking all tiles is a walk through
 // contiguous memory, and a copy is two array copies: the step of the infinite canvas

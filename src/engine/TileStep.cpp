@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generation step of the infinite canvas, on 64 × 64 tiles.
 //
 // The grid window's words are exactly the rows of the tiles over it (the grid starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile kernel on 512-bit vectors: a vector holds eight rows of a tile, so a tile is
 // eight vectors, and the rows above and below a row are the neighbouring lanes, taken
 // with one lane shuffle each. Nothing is gathered into memory on the way.

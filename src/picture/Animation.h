@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An animation of the board's next generations, written as an animated GIF with giflib.
 // It is made on a copy of the board, so the board itself never advances, and it runs on
 // a worker thread: the caller keeps an AnimationControl to follow and cancel it. The

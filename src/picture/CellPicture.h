@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of a rectangle of the board: an image of exactly its pixels, one square of
 // `cellSize` pixels per cell, with grid lines between cells when the style asks for
 // them. Only the live cells inside the rectangle are visited, so a picture of a small

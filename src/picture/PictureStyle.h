@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a picture of the board looks: pixels per cell, grid lines, and the three theme
 // colours it is painted in. A plain value that the caller fills from its palette.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a whole file in one step: the new content is written to a file without a
 // name in the target's folder, linked beside the target and renamed over it, so that
 // readers only ever see the old or the new file, and a process killed while writing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's information entries: an optional JSON object file installed with
 // the application ("Info.json" beside the executable or in its data folder). Its
 // string entries can redirect the session folder and the canvas library (below the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell list of a board as documents hold it, "[[x,y],[x,y],...]" sorted by row, then
 // column, kept with the storage it lists. A running board is written every generation,
 // and where it changes only here and there (a pattern on the grid among cells scattered

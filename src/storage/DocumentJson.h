@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing the JSON text of a canvas document, a little more leniently than a strict
 // parse where other writers differ harmlessly: a leading UTF-8 byte-order mark is
 // skipped, and a number too large for a double, which the parser refuses wherever it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owns one open POSIX file descriptor and closes it when it goes out of scope, so that
 // every early return of a file operation closes what it opened.
 #pragma once

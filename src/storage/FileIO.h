@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads with a size cap checked before anything is parsed, and atomic
 // writes that check every step and keep the old file intact on any failure. Paths are
 // taken as decodePath gives them, so names that are not UTF-8 work too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names as the system gives them. Linux names are bytes, not text: a name that is
 // not valid UTF-8 must still reach the same file, so these two functions turn any bytes
 // into a QString and back without loss. Qt's own encodeName and decodeName replace such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading untrusted JSON with simdjson's DOM parser. Failures to parse, and values of
 // the wrong kind, become errors of the "JSON" domain whose description names the
 // offending key, so callers can show them to the user as they are.

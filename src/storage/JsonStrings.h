@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON texts made only of strings, read for layers that see no JSON parser: the
 // clipboard's pattern rows and the guided tour's steps are such texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Streams compact JSON into a string in exactly the order the caller writes it, without
 // building a tree: documents keep a fixed key order and large cell lists stay cheap.
 // The caller is responsible for a well-formed sequence of calls (keys only inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas document: the JSON form of a whole board, used by the autosave, saved
 // canvases, import, export and the unsaved-changes fingerprint. Writing streams JSON
 // in a fixed key order without building a tree; reading validates everything before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing two documents as JSON values: numbers by numeric value, arrays in order,
 // objects regardless of key order (the last of duplicate keys counts, as when reading).
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a canvas document happens in three stages: decoding checks every key's JSON
 // type, validation checks every value in the documented order (the first failing check
 // decides the error), and only then is a fresh engine built and swapped in.

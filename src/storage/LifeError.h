@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way failures cross layers: an error domain, a code and the description the
 // user is shown. Each kind of failure has a named constructor, so that a domain and its
 // codes are spelled in this file only. Documents use the domain "Life" with the codes of

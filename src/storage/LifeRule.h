@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule and board a pattern file asks for, in the family this application runs:
 // birth at one neighbour count, survival over one range of counts, on the infinite
 // plane or a bounded board that wraps (a torus) or not (a plane with dead edges).

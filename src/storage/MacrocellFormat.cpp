@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Macrocell (".mc"): a quadtree in text, one node per line, children before parents.
 // Leaves are 8 × 8 blocks drawn with "." and "*"; a node line "k nw ne sw se" joins
 // four nodes of level k − 1 into a square of 2^k cells; node 0 is empty at any level.

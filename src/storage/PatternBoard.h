@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between boards and pattern files: the pattern a board or a selection makes, the
 // fresh board a pattern file opens as, and the pattern rows it is placed with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pattern as the Life community's files carry it (RLE, plaintext, Macrocell): the
 // live cells, the rule, the name and the comments. Every format reads into and writes
 // from this one value, so the store, the clipboard and the command line never depend

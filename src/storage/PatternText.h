@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers the pattern readers share: line splitting that accepts LF and CRLF,
 // trimming, and the errors they report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plaintext (".cells"): "!" comment lines, "!Name: name" among them, then one line per
 // row with "." for a dead cell and "O" (or "*") for a live one.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Portable canvas files: documents of at most 100 × 100 cells, which every version of the
 // application reads. Import judges a document by its declared size before loading it,
 // and export writes the canvas format only for a board that fits.

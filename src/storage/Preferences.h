@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's choices that outlive the board, kept as "preferences.json" in the
 // canvas library: the theme name, whether the guided tour has been seen, how many
 // generations one step advances, and the memory a far advance may take.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file atomically for readers without forcing it to the disk: the run
 // autosaves every generation, up to 60 times a second, and waiting for the disk each
 // time would cost more than the generation itself. Readers still only ever see the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RLE, the run-length text most Life programs and wikis share patterns in: "#" lines,
 // a header "x = W, y = H, rule = R", then runs of "b" (dead) and "o" (alive) with "$"
 // ending rows and "!" ending the pattern.

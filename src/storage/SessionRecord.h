@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session record "session.json" beside the autosave: the fingerprint of the board
 // as last saved and the canvas file it belongs to, so that a restart knows both.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the application keeps its files: the session folder (autosave, session record,
 // pattern list) and the canvas library (saved canvases, pattern files, preferences).
 // Both resolve the environment first, then the information entries, then a default.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pattern the user saved from a selection, and its two file forms: the list of all
 // user patterns ("patterns.json" in the session folder) and one pattern file per
 // pattern in the canvas library (name + ".pattern.json").

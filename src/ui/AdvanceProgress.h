@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status area's view of a long advance: a progress bar, the generations reached
 // and the time taken, and a Cancel button. It follows the store's advance by polling
 // it a few times a second while one runs, and shows itself only for an advance that

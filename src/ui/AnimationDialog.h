@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export Animation…": an animated GIF of the next generations, made from a copy of the
 // board on a worker thread while a progress bar fills; the board never advances and
 // the window stays responsive. Cancel stops the work, and a stopped or failed export

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame around the board view: it rounds the board's corners by painting the
 // window background over them, shows the hint about what a drag does in the top-left
 // corner, and rings the board while it holds the keys after Tab brought them there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys belong to the board. The controls beside it take the keyboard focus by Tab
 // only, never by a click, and once a control has acted the keys go back to the board,
 // unless the command opened a dialog that now holds them. Text fields keep their focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain button drawn as a rounded rectangle in colours its owner sets: the "Pan"
 // toggle and the start button, whose look follows the theme and the store's state.
 #pragma once

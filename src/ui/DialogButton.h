@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One button of a dialog's button row, as the dialog describes it: its text, what it
 // does, and its role in the frame. The frame makes the button from this description.
 #pragma once

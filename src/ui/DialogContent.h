@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content of one dialog: its controls, stacked top to bottom, and its button row.
 // `PopupView` places it in the dialog's frame and deletes it when the store's sheet
 // changes; each dialog is a small subclass that builds its controls in its constructor

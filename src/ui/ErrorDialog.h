@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that reports an action that failed, such as an import: a title and Close;
 // the frame's error line gives the reason.
 #pragma once

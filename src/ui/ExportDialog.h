@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog shown when the board is too large for a portable canvas file: it offers
 // the selected region instead, or the board or selection in a Life pattern format.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that advances the board to a chosen generation, bound to the store's
 // `target`. Return goes; the store refuses a generation not ahead of the board's or
 // past the largest one, on the error line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbols of the panel's buttons (shuffle, minus, plus, play, pause) and the
 // application's own icon. Symbols come from the desktop's icon theme when it has them
 // and are drawn here in the button's text colour otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export Image…": a PNG picture of the visible view, the selection or every live cell,
 // written at once when the file is chosen; failures stay in the dialog's error line.
 #pragma once

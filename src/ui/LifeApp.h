@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application: its identity and style, the one store, the store's Qt host, the
 // quit handler and the main window. Made once in main() under the QApplication and
 // kept until the event loop ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that lists the saved canvases, one button each, to load one of them.
 // The list is the one of the library when the dialog was built; when the library
 // changes, the frame builds the dialog anew.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right-hand part of the main window: the header with the board's name and the
 // history buttons, the statistics, the population chart, the board itself, the tool
 // and run controls and the status line. Every control reads the store on refresh()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the application's menus with their shortcuts, the content below
 // them, and the close button's question about unsaved changes. Owned by LifeApp.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that asks whether saving overwrites the canvas's saved file or saves this
 // version under a new name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small shared helpers for the panels and dialogs: fonts in the sizes the layout names
 // (device-independent pixels), secondary text, and the rounded translucent boxes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail of a pattern in the pattern list: its live cells scaled to fit the
 // area with square cells, centred, with a thin gap between neighbours. The layout is
 // pure geometry so it is tested without painting; drawing fills it in one colour on

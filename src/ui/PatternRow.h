@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of the pattern list: the pattern's thumbnail beside its name and a short
 // line below it, on a rounded background that is tinted while the board carries the
 // pattern's name. One button paints it all, so the entry is one control to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two picture dialogs share: the choice of the board area, the cell size and
 // grid lines, and the style these make in the store's theme. The choices live in the
 // dialog while it is open; each opening starts from the defaults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small chart of live cells per generation, which MainArea holds between the
 // statistics row and the board. It draws whatever series and palette it was last given
 // (the engine's population series, at most 2,048 entries); the plot geometry is a pure

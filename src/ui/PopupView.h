@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the dialog shown over the main window while the store's `sheet` names
 // one: a panel in the theme's colours, 540 wide, placed clear of the tour's controls,
 // over a dimmed window, that takes all input until a button closes it. Escape does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's host on Qt: the system clipboard, the file choosers, the focused
 // text field, the window's colours and the answer to a quit that waited for the user.
 // Owned by LifeApp for the application's lifetime; it refers to the main window and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content of the main window: the side panel beside the main area with the board,
 // the tour's spotlight over both, and the dialog over everything while one is open.
 // It re-reads the store on every change, applies the theme to every widget, and keeps

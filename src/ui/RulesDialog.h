@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that edits the rule: survival minimum and maximum and birth count, bound to
 // the store's `low`, `high` and `birth`. Return applies nothing: only Apply does.
 #pragma once

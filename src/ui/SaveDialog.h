@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that names what is saved: a new saved canvas, or a pattern made from the
 // selection for the pattern library. The name field is bound to the store's `entry`.
 #pragma once

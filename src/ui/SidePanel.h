@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-width column on the left of the main window: the pattern library, the
 // theme and help, random fill, the rules and the canvas files. Every control reads
 // the store on refresh() and acts through a store command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the store's palette into what Qt paints with: single colours, and the widget
 // palette that gives every standard control the theme's colours (dark or light).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's widget style: Fusion, with the buttons and check boxes drawn so that
 // their borders and state marks stand out in every theme. Fusion derives its outlines
 // from the window colour, which leaves them nearly invisible on a dark background, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which controls belong to which tour area. The panels mark
 // their controls once when they build them; the spotlight asks for the rectangles of
 // an area at paint time, so moved or resized controls are always found where they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog of the guided tour: one step's caption, title and text, with Skip, Back
 // and Next (Finish on the last step).
 #pragma once

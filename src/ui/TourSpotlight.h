@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guided tour's highlight, laid over the whole window while a tour step is shown:
 // the window dimmed, with rounded holes around the controls of the step's area and an
 // outline on each of them. It never takes pointer input, so clicks reach what is below.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that asks what becomes of unsaved changes before the canvas is closed or
 // replaced: keep working, discard them, or save them first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host without a window for store tests: it records what the store asks of the
 // presentation layer and answers file choosers and the clipboard from its fields.
 #pragma once

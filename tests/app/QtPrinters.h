@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readable failure output for Qt strings in test assertions.
 #pragma once
 

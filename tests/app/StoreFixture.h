@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store test runs with its own fresh session and library folders (never the real
 // home) and a fake host, so each test starts like a first launch.
 #pragma once

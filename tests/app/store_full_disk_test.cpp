@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk, made for real: a tiny tmpfs mounted in a private mount namespace of this
 // test process. Where the kernel refuses (no privilege), the test is skipped.
 #include <sched.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store over files that are not what it expects: special files where its own files
 // belong, leftovers of a killed autosave, and folder and file names that are not UTF-8.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A literal neighbour-count step: every live cell adds one to each of its eight
 // neighbours in a hash map, then every counted cell is judged by the rule. Slow and
 // obviously right; the engine's bit-parallel step must give exactly the same cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HashLife against the stepper: the same board advanced both ways must end in exactly
 // the same grid, outside cells and generation.
 #include <gtest/gtest.h>

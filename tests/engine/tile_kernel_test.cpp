@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector build of the tile kernel against the portable one, on random
 // neighbourhoods under rules across the family. The engine's own tests check whichever
 // build the processor runs against the reference step; this covers the other.

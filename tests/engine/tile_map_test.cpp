@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flat tile map against std::map, through long runs of adds and removals on keys
 // crowded into a few slots, so that removals have to repair probe runs that wrap round
 // the end of the table; the chunked tiles the same way, beside copies that must not see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pattern cells drawn as rows of "O" and ".", the box's full width, for readable checks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main-view tests share: one QApplication for the process, and a window's
 // content built the way the application builds it (a store, the board view and the
 // main view), with a tour of two steps and empty session and library folders.
