@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "UiTestSupport.h"
 #include "picture/Animation.h"
@@ -127,7 +128,13 @@ TEST_F(PictureDialogsTest, CancelStopsTheAnimationAndLeavesNoFile) {
     numbers().constLast()->setValue(PictureStyle::largestCell);
     host.answer = file(QStringLiteral("long.gif"));
     clickInDialog(QStringLiteral("Export…"));
-    ASSERT_TRUE(dialog()->findChild<AnimationDialog*>()->exporting());
+    // Not a QObject of its own meta-object, so qobject_cast (and findChild) cannot tell it.
+    const auto children = dialog()->findChildren<QWidget*>();
+    const auto animation = std::find_if(children.begin(), children.end(), [](QWidget* child) {
+        return dynamic_cast<AnimationDialog*>(child) != nullptr;
+    });
+    ASSERT_NE(animation, children.end());
+    ASSERT_TRUE(dynamic_cast<AnimationDialog*>(*animation)->exporting());
     clickInDialog(QStringLiteral("Cancel"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogShown(); }, 10000));
     EXPECT_EQ(view->store.message, QStringLiteral("Animation export cancelled."));
