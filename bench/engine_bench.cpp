@@ -7,24 +7,20 @@
 #include <random>
 #include <set>
 
+#include "BenchBoards.h"
 #include "engine/FarAdvance.h"
 #include "engine/LifeEngine.h"
 #include "engine/ReferenceStep.h"
 
 using namespace diveved::engine;
+using bench_boards::soupOnThePlane;
+using bench_boards::withPattern;
 
 namespace {
 LifeEngine torus512() {
     LifeEngine engine;
     engine.configureBorders(true, 512, 512);
     engine.randomize(0.25);
-    engine.history.clear();
-    return engine;
-}
-
-LifeEngine soupOnThePlane() {
-    LifeEngine engine;
-    engine.randomizeRegion(0.25, -420, -450, 1000, 1000);
     engine.history.clear();
     return engine;
 }
@@ -38,15 +34,6 @@ LifeEngine scatteredBlocks(int64_t blocks) {
     for (int64_t i = 0; i < blocks; ++i) {
         const int64_t x = coordinate(random), y = coordinate(random);
         for (int64_t cell = 0; cell < 4; ++cell) engine.set(x + cell % 2, y + cell / 2, true);
-    }
-    engine.history.clear();
-    return engine;
-}
-
-LifeEngine withPattern(const char* name) {
-    LifeEngine engine;
-    for (const auto& p : patterns()) {
-        if (p.name == name) engine.loadPattern(p);
     }
     engine.history.clear();
     return engine;

@@ -6,27 +6,12 @@
 // generations per second of one whole advance, counting the population at the end.
 #include <benchmark/benchmark.h>
 
+#include "BenchBoards.h"
 #include "engine/FarAdvance.h"
 
 using namespace diveved::engine;
 
 namespace {
-LifeEngine gun() {
-    LifeEngine engine;
-    for (const auto& p : patterns()) {
-        if (p.name == "Gosper gun") engine.loadPattern(p);
-    }
-    engine.history.clear();
-    return engine;
-}
-
-LifeEngine soup() {
-    LifeEngine engine;
-    engine.randomizeRegion(0.25, -420, -450, 1000, 1000);
-    engine.history.clear();
-    return engine;
-}
-
 void advance(benchmark::State& state, const LifeEngine& start, int64_t generations,
              AdvanceAlgorithm algorithm) {
     for (auto _ : state) {
@@ -41,22 +26,26 @@ void advance(benchmark::State& state, const LifeEngine& start, int64_t generatio
 }
 
 void BM_GunHashLife(benchmark::State& state) {
-    advance(state, gun(), int64_t{1} << state.range(0), AdvanceAlgorithm::hashLife);
+    advance(state, bench_boards::withPattern("Gosper gun"), int64_t{1} << state.range(0),
+            AdvanceAlgorithm::hashLife);
 }
 BENCHMARK(BM_GunHashLife)->Arg(20)->Arg(30)->ArgName("log2")->Unit(benchmark::kMillisecond);
 
 void BM_SoupHashLife(benchmark::State& state) {
-    advance(state, soup(), int64_t{1} << state.range(0), AdvanceAlgorithm::hashLife);
+    advance(state, bench_boards::soupOnThePlane(), int64_t{1} << state.range(0),
+            AdvanceAlgorithm::hashLife);
 }
 BENCHMARK(BM_SoupHashLife)->Arg(10)->ArgName("log2")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SoupAutomatic(benchmark::State& state) {
-    advance(state, soup(), int64_t{1} << state.range(0), AdvanceAlgorithm::automatic);
+    advance(state, bench_boards::soupOnThePlane(), int64_t{1} << state.range(0),
+            AdvanceAlgorithm::automatic);
 }
 BENCHMARK(BM_SoupAutomatic)->Arg(14)->ArgName("log2")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SoupStepper(benchmark::State& state) {
-    advance(state, soup(), int64_t{1} << state.range(0), AdvanceAlgorithm::step);
+    advance(state, bench_boards::soupOnThePlane(), int64_t{1} << state.range(0),
+            AdvanceAlgorithm::step);
 }
 BENCHMARK(BM_SoupStepper)->Arg(14)->ArgName("log2")->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
