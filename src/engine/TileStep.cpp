@@ -118,12 +118,6 @@ bool mayDiffer(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
     return ((changedIn(-1, 1) | changedIn(0, 1) | changedIn(1, 1)) & 1) != 0;
 }
 
-int64_t populationOf(const Tile& tile) {
-    int64_t count = 0;
-    for (uint64_t r = 0; r < 64; ++r) count += std::popcount(tile[r]);
-    return count;
-}
-
 uint64_t differingRows(const Tile& a, const Tile& b) {
     uint64_t rows = 0;
     for (uint64_t r = 0; r < 64; ++r) {
@@ -182,17 +176,15 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
     forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
         Tile& tile = next.add(candidate.key);  // taken back below if it stays dead
-        TileStepResult stepped;
-        if (!changedRows || mayDiffer(*changedRows, candidate.key)) {
-            stepped = kernel.step(candidate.around, candidate.groups, rule, tile);
-        } else {
-            // The neighbourhood repeats: the tile's state of generation t - 1.
-            tile = previous;
-            stepped = {populationOf(tile), tile == *candidate.around[4]};
-            ++result.copied;
-        }
+        // Where the neighbourhood repeats, the tile takes its state of generation t - 1,
+        // which leaves no rows to record.
+        const bool repeats = changedRows && !mayDiffer(*changedRows, candidate.key);
+        const TileStepResult stepped =
+            repeats ? kernel.copy(previous, *candidate.around[4], tile)
+                    : kernel.step(candidate.around, candidate.groups, rule, tile);
+        result.copied += repeats ? 1 : 0;
         ++result.tiles;
-        if (changed) {
+        if (changed && !repeats) {
             if (const uint64_t rows = differingRows(tile, previous))
                 changed->insert(candidate.key, rows);
         }
