@@ -245,9 +245,11 @@ void LifeEngine::stepInfinite() {
     thread_local std::vector<TileKey> keys;  // kept to spare its allocation
     keys.clear();
     plane.forEach([&](const TileKey& key, const Tile&) { keys.push_back(key); });
-    std::shared_ptr<const PlaneLayout> layout = memo && memo->layout && memo->layout->keys == keys
-                                                    ? memo->layout
-                                                    : std::make_shared<const PlaneLayout>(keys);
+    // The last step's layout is that of generation t - 1 when the memory describes this
+    // board: the same keys then mean the same live tiles.
+    const bool sameTiles = memo && memo->layout && memo->layout->keys == keys;
+    std::shared_ptr<const PlaneLayout> layout =
+        sameTiles ? memo->layout : std::make_shared<const PlaneLayout>(keys);
 
     FlatTileIndex<bool> reachedDead;
     TileMap next(plane.size() + plane.size() / 4);
@@ -259,7 +261,7 @@ void LifeEngine::stepInfinite() {
                   rowsKnown ? &*memo->changedRows : nullptr, rule, outside.tiles(), cols, rows,
                   next, changed ? &*changed : nullptr, plane.size() / localStepShare);
     const size_t liveTiles = next.size();
-    if (changed) {
+    if (changed && !sameTiles) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
         before->forEach([&](const TileKey& key, const Tile& old) {
             if (!plane.find(key) && !reachedDead.find(key, false))
