@@ -20,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char notRegularDescription[] = "This is not a regular file, so it cannot be replaced.";
+constexpr char notRegularDescription[] =
+    TRANSLATABLE("LifeError", "This is not a regular file, so it cannot be replaced.");
 constexpr char temporaryLetters[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t temporarySuffixLength = 6;  // as mkstemp makes them

@@ -17,8 +17,10 @@ namespace {
 
 // The size cap has no system text of its own, and an empty one would leave the user
 // looking at a blank error.
-constexpr char fileTooLargeDescription[] = "This file is too large to open.";
-constexpr char notRegularDescription[] = "This is not a regular file, so it cannot be opened.";
+constexpr char fileTooLargeDescription[] =
+    TRANSLATABLE("LifeError", "This file is too large to open.");
+constexpr char notRegularDescription[] =
+    TRANSLATABLE("LifeError", "This is not a regular file, so it cannot be opened.");
 
 using Bytes = LifeResult<QByteArray>;
 
