@@ -107,9 +107,7 @@ void LifeStore::loadFile(const QString& path) {
         showLoadError(shownText(bytes.error()));
         return;
     }
-    if (const auto failure =
-            storage::load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
-                          storage::DocumentSource::own)) {
+    if (const auto failure = storage::load(engine, *bytes, storage::DocumentSource::own)) {
         showLoadError(shownText(*failure));
         return;
     }

@@ -82,7 +82,7 @@ void LifeStore::importFile(const QString& path) {
         showError(shownText(bytes.error()));
         return;
     }
-    const std::string_view text(bytes->constData(), size_t(bytes->size()));
+    const std::string_view text(*bytes);
     if (storage::patternFormat(text)) {
         const auto read = storage::readPattern(text);
         if (read.ok()) {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "picture/CellPicture.h"
-#include "storage/AtomicReplace.h"
+#include "storage/FileIO.h"
 
 namespace diveved::picture {
 

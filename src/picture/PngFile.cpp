@@ -6,7 +6,7 @@
 #include <QImageWriter>
 #include <cstring>
 
-#include "storage/AtomicReplace.h"
+#include "storage/FileIO.h"
 
 namespace diveved::picture {
 
