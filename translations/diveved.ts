@@ -310,12 +310,12 @@
 <context>
     <name>LifeError</name>
     <message>
-        <location filename="../src/storage/AtomicReplace.cpp" line="+24"/>
+        <location filename="../src/storage/AtomicReplace.cpp" line="+23"/>
         <source>This is not a regular file, so it cannot be replaced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/storage/FileIO.cpp" line="+21"/>
+        <location filename="../src/storage/FileBytes.cpp" line="+19"/>
         <source>This file is too large to open.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -693,7 +693,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+128"/>
         <source>restore the last autosave or move it aside</source>
         <translation type="unfinished"></translation>
     </message>
