@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "storage/FileIO.h"
 #include "storage/LifeDocument.h"
 #include "storage/ReplaceWithoutSync.h"
@@ -40,8 +41,7 @@ void LifeStore::persist(Durability durability) {
                              QByteArray::fromRawData(canvas.data(), qsizetype(canvas.size())));
     if (!failure) failure = writeSessionRecord(durability);
     if (!failure) return;
-    message = QCoreApplication::translate("LifeStore", autosaveFailed)
-                  .arg(QString::fromStdString(failure->description()));
+    message = QCoreApplication::translate("LifeStore", autosaveFailed).arg(shownText(*failure));
     notify();
 }
 
@@ -84,7 +84,7 @@ void LifeStore::savePreferences() {
     if (!failure || preferencesFailureShown_) return;
     preferencesFailureShown_ = true;
     setMessage(failureText(QCoreApplication::translate("LifeStore", "save preferences"),
-                           QString::fromStdString(failure->description())));
+                           shownText(*failure)));
 }
 
 }  // namespace diveved::app
