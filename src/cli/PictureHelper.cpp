@@ -23,7 +23,7 @@ constexpr char helperName[] = "diveved-cli-pictures";
 fs::path helperPath() {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const fs::path beside = folder / helperName;
+    fs::path beside = folder / helperName;
     if (::access(beside.c_str(), X_OK) == 0) return beside;
     return (folder / DIVEVED_PICTURE_HELPER).lexically_normal();
 }

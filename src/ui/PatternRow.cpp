@@ -27,7 +27,7 @@ const QFont& detailFont() {
 }
 }  // namespace
 
-PatternRow::PatternRow(engine::LifePattern pattern, QString title, QString subtitle,
+PatternRow::PatternRow(engine::LifePattern pattern, const QString& title, QString subtitle,
                        QWidget* parent)
     : QAbstractButton(parent), pattern_(std::move(pattern)), subtitle_(std::move(subtitle)) {
     setText(title);

@@ -24,7 +24,7 @@ public:
 
     // `title` is the pattern's name as shown; `subtitle` is the line under it: the detail
     // text, or "Saved".
-    PatternRow(engine::LifePattern pattern, QString title, QString subtitle,
+    PatternRow(engine::LifePattern pattern, const QString& title, QString subtitle,
                QWidget* parent = nullptr);
 
     const engine::LifePattern& pattern() const { return pattern_; }

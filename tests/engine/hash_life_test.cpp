@@ -204,10 +204,12 @@ TEST(HashLife, CellsBeyondTheBudgetAreNotBuilt) {
 TEST(HashLife, StopsOnCancelWithTheBoardAsItWas) {
     LifeEngine start = board();
     soup(start, 0, 0, 300, 300, 8);
-    for (const bool early : {true, false}) {
+    for (const auto [algorithm, early] :
+         {std::pair{AdvanceAlgorithm::hashLife, true}, std::pair{AdvanceAlgorithm::hashLife, false},
+          std::pair{AdvanceAlgorithm::automatic, false}}) {
         LifeEngine far = start;
         AdvanceControl control;
-        control.algorithm = AdvanceAlgorithm::hashLife;
+        control.algorithm = algorithm;
         control.cancelled = early;
         // Without the cancel this would run for hours.
         std::thread canceller([&] {
@@ -217,6 +219,19 @@ TEST(HashLife, StopsOnCancelWithTheBoardAsItWas) {
         EXPECT_EQ(advanceGenerations(far, int64_t{1} << 40, control), AdvanceEnd::cancelled);
         canceller.join();
         EXPECT_EQ(far, start);
+    }
+}
+
+// A soup keeps HashLife's first try busy past its allowance, so the stepper and HashLife
+// take turns; the result is exact whichever of them gets to the end.
+TEST(HashLife, AutomaticChoiceIsExactWhicheverSideWins) {
+    LifeEngine start = board();
+    soup(start, -100, -100, 260, 260, 4);
+    for (const int64_t n : {700, 2500, 16384}) {
+        SCOPED_TRACE(n);
+        LifeEngine far = start;
+        ASSERT_EQ(advanceWith(far, n, AdvanceAlgorithm::automatic), AdvanceEnd::done);
+        expectSameCells(far, stepped(start, n));
     }
 }
 
