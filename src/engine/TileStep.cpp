@@ -179,9 +179,11 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
     result.changedTiles.emplace();
     result.changedChunks.assign(outside.chunkCount(), false);
     const TileKernel& kernel = tileKernel();
+    // Stepped aside first: a tile enters `next` only when it lives, since adding one costs
+    // a lookup in a table of every tile, and on a sparse board many tiles die.
+    Tile tile;
     forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
-        Tile& tile = next.add(candidate.key);  // taken back below if it stays dead
         TileStepResult stepped;
         if (!changedRows || mayDiffer(*changedRows, candidate.key)) {
             stepped = kernel.step(candidate.around, candidate.groups, rule, tile);
@@ -213,11 +215,43 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                 flag = true;
             }
         }
-        if (stepped.population == 0) next.removeLast();
+        if (stepped.population != 0) next.add(candidate.key) = tile;
         result.population += stepped.population;
     });
     return result;
 }
+// The step of a board that alternates between two boards (blinkers, and most of what
+// a soup leaves behind): the board before, with its storage, at no cost.
+void alternate(LifeEngine& board, const StepMemo& memo) {
+    auto next = std::make_shared<StepMemo>();
+    next->grid = memo.previousGrid;
+    next->outside = memo.previousOutside;
+    next->previousGrid = memo.grid;
+    next->previousOutside = memo.outside;
+    next->layout = memo.earlierLayout;
+    next->earlierLayout = memo.layout;
+    next->survivalMin = memo.survivalMin;
+    next->survivalMax = memo.survivalMax;
+    next->birthCount = memo.birthCount;
+    next->alternates = true;
+    board.cells = next->grid;
+    board.outside = next->outside;
+    board.equilibrium = false;
+    board.stepMemory.memo = std::move(next);
+}
+
+// The layout of a plane with these keys: one of those of the last two steps when it
+// has them.
+std::shared_ptr<const PlaneLayout> layoutFor(const StepMemo* memo,
+                                             const std::vector<TileKey>& keys) {
+    if (memo) {
+        for (const auto* known : {&memo->layout, &memo->earlierLayout}) {
+            if (*known && (*known)->keys == keys) return *known;
+        }
+    }
+    return std::make_shared<const PlaneLayout>(keys);
+}
+
 // The tiles of the cells beyond the grid after a step (`next`), given those before it.
 // Sharing the chunks where nothing changed pays while few chunks change; where most
 // tiles change, taking the step's tiles over as one chunk spares copying them all. A
@@ -239,6 +273,10 @@ void LifeEngine::stepInfinite() {
         equilibrium = true;
         return;
     }
+    if (remembered && memo->alternates) {
+        alternate(*this, *memo);
+        return;
+    }
     if (remembered && stepAroundChanges(*this, *memo, rule)) return;
     const PlaneTiles plane(cells, outside, remembered ? &memo->windowTiles : nullptr);
     const bool rowsKnown = remembered && memo->changedRows.has_value();
@@ -253,9 +291,7 @@ void LifeEngine::stepInfinite() {
     thread_local std::vector<TileKey> keys;  // kept to spare its allocation
     keys.clear();
     plane.forEach([&](const TileKey& key, const Tile&) { keys.push_back(key); });
-    std::shared_ptr<const PlaneLayout> layout = memo && memo->layout && memo->layout->keys == keys
-                                                    ? memo->layout
-                                                    : std::make_shared<const PlaneLayout>(keys);
+    std::shared_ptr<const PlaneLayout> layout = layoutFor(memo.get(), keys);
 
     FlatTileIndex<bool> reachedDead;
     TileMap next(plane.size() + plane.size() / 4);
@@ -274,6 +310,8 @@ void LifeEngine::stepInfinite() {
                 changed->insert(key, differingRows(old, deadTile));
         });
     }
+    // The new generation equals generation t - 1: the board alternates from now on.
+    const bool alternates = changed && changed->size() == 0 && !stepped.unchanged;
     int stepsWithoutTracking = remembered ? std::max(memo->stepsWithoutTracking - 1, 0) : 0;
     if (rowsKnown && stepped.copied * 2 < stepped.tiles) {
         // Recording costs about as much per tile as copying a tile saves over computing
@@ -300,6 +338,7 @@ void LifeEngine::stepInfinite() {
     newMemo->outside = outside;
     newMemo->changedRows = std::move(changed);
     newMemo->stepsWithoutTracking = stepsWithoutTracking;
+    if (memo) newMemo->earlierLayout = memo->layout == layout ? memo->earlierLayout : memo->layout;
     newMemo->layout = std::move(layout);
     newMemo->windowTiles = std::move(window);
     newMemo->changedTiles = std::move(stepped.changedTiles);
@@ -308,6 +347,7 @@ void LifeEngine::stepInfinite() {
     newMemo->survivalMax = survivalMax;
     newMemo->birthCount = birthCount;
     newMemo->still = equilibrium;
+    newMemo->alternates = alternates;
     stepMemory.memo = std::move(newMemo);
 }
 
