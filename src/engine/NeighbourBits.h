@@ -28,14 +28,18 @@ public:
         }
     }
 
+    // Whether `key` may be among the keys.
+    bool mayContain(const TileKey& key) const {
+        const size_t bit = bitOf(key);
+        return (words_[bit / 64] >> (bit % 64)) & 1;
+    }
+
     // Whether one of the eight tiles around `key` may be among the keys. Keys beside the
     // edge of the plane do not overflow (tile keys span 1/64 of the 64-bit range) and
     // are never among them.
     bool mayHaveNeighbour(const TileKey& key) const {
         for (int i = 0; i < 9; ++i) {
-            if (i == 4) continue;
-            const size_t bit = bitOf({key.tx + i % 3 - 1, key.ty + i / 3 - 1});
-            if ((words_[bit / 64] >> (bit % 64)) & 1) return true;
+            if (i != 4 && mayContain({key.tx + i % 3 - 1, key.ty + i / 3 - 1})) return true;
         }
         return false;
     }

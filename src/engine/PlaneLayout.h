@@ -20,23 +20,24 @@ struct PlaneLayout {
     // For each tile, the positions of the tiles around it row by row, itself in the
     // middle; keys.size() stands for a tile without live cells.
     std::vector<std::array<uint32_t, 9>> around;
+    // The keys, for a quick "no such tile" about the tiles around a dead one.
+    NeighbourBits present;
+    // The positions of the tiles that may have a live tile beside them; the others have
+    // none.
+    std::vector<uint32_t> near;
 
     explicit PlaneLayout(std::vector<TileKey> tileKeys)
-        : keys(std::move(tileKeys)), around(keys.size()) {
+        : keys(std::move(tileKeys)), around(keys.size()), present(keys) {
         const auto dead = static_cast<uint32_t>(keys.size());
-        // Only tiles that may have a neighbour are looked up; a tile's neighbours have
-        // one too, so the blocks hold every tile that those lookups can find.
-        std::vector<uint32_t> near;
-        {
-            const NeighbourBits neighbours(keys);
-            for (uint32_t p = 0; p < dead; ++p) {
-                if (neighbours.mayHaveNeighbour(keys[p])) {
-                    near.push_back(p);
-                } else {
-                    around[p] = {dead, dead, dead, dead, p, dead, dead, dead, dead};
-                }
+        for (uint32_t p = 0; p < dead; ++p) {
+            if (present.mayHaveNeighbour(keys[p])) {
+                near.push_back(p);
+            } else {
+                around[p] = {dead, dead, dead, dead, p, dead, dead, dead, dead};
             }
         }
+        // A tile's neighbours have a neighbour too, so the blocks hold every tile that
+        // the lookups around the tiles in `near` can find.
         TileBlocks blocks(near.size(), dead);
         for (const uint32_t p : near) blocks.add(keys[p], p);
         for (const uint32_t p : near) blocks.around(keys[p], around[p]);

@@ -63,27 +63,40 @@ template <class F>
 void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const TileKernel& kernel,
                       FlatTileIndex<bool>& reachedDead, F&& f) {
     // The live tiles and their outlines in the plane's order, then the dead tile's, so
-    // that the layout's positions pick them out. The lists are kept from step to step
-    // to spare their allocations.
+    // that the layout's positions pick them out. The outlines of tiles without a live
+    // tile beside them are found as they are stepped, while their rows are at hand. The
+    // lists are kept from step to step to spare their allocations.
     thread_local std::vector<const Tile*> tiles;
+    thread_local std::vector<const Tile*> nearTiles;
     thread_local std::vector<TileOutline> outlines;
+    thread_local std::vector<TileOutline> nearOutlines;
     thread_local std::vector<TileKey> dead;
     tiles.clear();
+    nearTiles.clear();
     dead.clear();
     plane.forEach([&](const TileKey&, const Tile& tile) { tiles.push_back(&tile); });
     tiles.push_back(&deadTile);
     outlines.resize(tiles.size());
-    kernel.outline(tiles.data(), tiles.size(), outlines.data());
+    outlines.back() = TileOutline{};
+    for (const uint32_t p : layout.near) nearTiles.push_back(tiles[p]);
+    nearOutlines.resize(nearTiles.size());
+    kernel.outline(nearTiles.data(), nearTiles.size(), nearOutlines.data());
+    for (size_t i = 0; i < layout.near.size(); ++i) outlines[layout.near[i]] = nearOutlines[i];
 
     Candidate candidate;
     std::array<const TileOutline*, 9> outlinesAround;
+    const auto deadPosition = static_cast<uint32_t>(layout.keys.size());
     for (size_t p = 0; p < layout.keys.size(); ++p) {
         const TileKey& key = layout.keys[p];
         const Tile& tile = *tiles[p];
+        const std::array<uint32_t, 9>& around = layout.around[p];
+        if (std::all_of(around.begin(), around.end(),
+                        [&](uint32_t q) { return q == deadPosition || q == p; }))
+            kernel.outline(&tiles[p], 1, &outlines[p]);
         candidate.key = key;
         for (int i = 0; i < 9; ++i) {
-            candidate.around[i] = tiles[layout.around[p][i]];
-            outlinesAround[i] = &outlines[layout.around[p][i]];
+            candidate.around[i] = tiles[around[i]];
+            outlinesAround[i] = &outlines[around[i]];
         }
         candidate.groups = groupsToCompute(outlinesAround);
         f(candidate);
@@ -101,7 +114,11 @@ void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const 
     candidate.groups = 0xFF;  // few, and not worth finding the outlines of their neighbours
     for (const TileKey& key : dead) {
         candidate.key = key;
-        for (int i = 0; i < 9; ++i) candidate.around[i] = &plane.at(key, i % 3 - 1, i / 3 - 1);
+        for (int i = 0; i < 9; ++i) {
+            const int dx = i % 3 - 1, dy = i / 3 - 1;
+            const bool mayLive = layout.present.mayContain({key.tx + dx, key.ty + dy});
+            candidate.around[i] = mayLive ? &plane.at(key, dx, dy) : &deadTile;
+        }
         f(candidate);
     }
 }
