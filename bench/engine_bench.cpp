@@ -92,6 +92,22 @@ void BM_SoupOnThePlane(benchmark::State& state) {
 }
 BENCHMARK(BM_SoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same soup from generation 4,000, where it has settled into still lifes, blinkers,
+// a few longer oscillators and gliders flying off: most tiles repeat with period 2.
+void BM_SettledSoupOnThePlane(benchmark::State& state) {
+    LifeEngine start = soupOnThePlane();
+    for (int i = 0; i < 4000; ++i) start.step(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        LifeEngine engine = start;
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) engine.step(false);
+        benchmark::DoNotOptimize(engine.population());
+    }
+    report(state, 1000, 0);
+}
+BENCHMARK(BM_SettledSoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_GosperGun(benchmark::State& state) {
     const int64_t generations = state.range(0);
     for (auto _ : state) {

@@ -34,7 +34,7 @@ echo "package $(basename "$deb"), version $version, depends: $depends"
 [[ $depends == *libqt6widgets6* ]] || { echo "Depends lacks Qt Widgets: $depends" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for file in /usr/bin/diveved /usr/bin/diveved-cli \
+for file in /usr/bin/diveved /usr/bin/diveved-cli /usr/libexec/diveved/diveved-cli-pictures \
   /usr/share/applications/org.diveved.Diveved.desktop \
   /usr/share/metainfo/org.diveved.Diveved.metainfo.xml \
   /usr/share/mime/packages/org.diveved.Diveved.xml \
@@ -78,6 +78,10 @@ expect "diveved-cli info" "board infinite
 rule B3/S23
 generation 0
 population 36" "$(cd "$work" && /usr/bin/diveved-cli info gosper-gun.rle)"
+# The picture commands run in the helper the package installs under libexec.
+(cd "$work" && /usr/bin/diveved-cli image gosper-gun.rle gosper-gun.png --cell 2)
+[[ $(head -c 8 "$work/gosper-gun.png" | od -An -c | tr -d ' ') == *PNG* ]] ||
+  { echo "the installed diveved-cli image wrote no PNG" >&2; exit 1; }
 gzip -t /usr/share/man/man1/diveved-cli.1.gz
 
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq diveved

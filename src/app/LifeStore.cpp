@@ -28,7 +28,7 @@ namespace {
 
 // The application's own files are not held to the cap of files the user picks: a large
 // infinite canvas legitimately writes an autosave and session record beyond it.
-storage::LifeResult<QByteArray> readOwnFile(const QString& path) {
+storage::LifeResult<std::string> readOwnFile(const QString& path) {
     return storage::readWholeFile(path, storage::ownFileSizeLimit);
 }
 
@@ -105,9 +105,7 @@ LifeStore::ChangeBatch::~ChangeBatch() {
 
 LifeStore::CanvasRestore LifeStore::restoreCanvas() {
     const auto bytes = readOwnFile(autosave);
-    if (bytes.ok() &&
-        !storage::load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
-                       storage::DocumentSource::own))
+    if (bytes.ok() && !storage::load(engine, *bytes, storage::DocumentSource::own))
         return {true, {}};
     if (!pathTaken(autosave)) return {false, {}};
     // The next autosave would replace the only copy of the user's last board.

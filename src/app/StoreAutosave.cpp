@@ -6,6 +6,7 @@
 #include "app/AdvanceJob.h"
 #include "app/AutosaveWorker.h"
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "storage/FileIO.h"
 #include "storage/LifeDocument.h"
 #include "storage/ReplaceWithoutSync.h"
@@ -87,8 +88,7 @@ void LifeStore::runAutosaveWritten(const std::optional<storage::LifeError>& fail
 }
 
 QString LifeStore::autosaveFailureText(const storage::LifeError& failure) {
-    return QCoreApplication::translate("LifeStore", autosaveFailed)
-        .arg(QString::fromStdString(failure.description()));
+    return QCoreApplication::translate("LifeStore", autosaveFailed).arg(shownText(failure));
 }
 
 std::optional<storage::LifeError> LifeStore::writeSessionRecord(Durability durability) {
@@ -130,7 +130,7 @@ void LifeStore::savePreferences() {
     if (!failure || preferencesFailureShown_) return;
     preferencesFailureShown_ = true;
     setMessage(failureText(QCoreApplication::translate("LifeStore", "save preferences"),
-                           QString::fromStdString(failure->description())));
+                           shownText(*failure)));
 }
 
 }  // namespace diveved::app

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "storage/FileIO.h"
 #include "storage/LifeDocument.h"
 #include "storage/StorageFolders.h"
@@ -79,7 +80,7 @@ void LifeStore::writeCanvas(bool overwrite) {
     if (const auto failure =
             storage::writeFileAtomically(target, bytesOf(storage::document(engine)))) {
         engine.name = previousName;
-        setError(QString::fromStdString(failure->description()));
+        setError(shownText(*failure));
         return;
     }
     currentFile = target;
@@ -103,13 +104,11 @@ void LifeStore::loadFile(const QString& path) {
     // The library holds the application's own canvases, which load back whatever their size.
     const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
     if (!bytes.ok()) {
-        showLoadError(QString::fromStdString(bytes.error().description()));
+        showLoadError(shownText(bytes.error()));
         return;
     }
-    if (const auto failure =
-            storage::load(engine, std::string_view(bytes->constData(), size_t(bytes->size())),
-                          storage::DocumentSource::own)) {
-        showLoadError(QString::fromStdString(failure->description()));
+    if (const auto failure = storage::load(engine, *bytes, storage::DocumentSource::own)) {
+        showLoadError(shownText(*failure));
         return;
     }
     currentFile = path;
@@ -179,7 +178,7 @@ void LifeStore::storePattern() {
         failure = storage::writeFileAtomically(base() + "/patterns.json",
                                                storage::userPatternsJson(patterns));
     if (failure) {
-        setError(QString::fromStdString(failure->description()));
+        setError(shownText(*failure));
         return;
     }
     // Listed only now, so that the list never shows a pattern a restart would not find.

@@ -6,6 +6,7 @@
 
 #include "app/ClipboardText.h"
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "storage/PatternBoard.h"
 
 namespace diveved::app {
@@ -30,11 +31,11 @@ QString randomText(int64_t density) {
 QString placingText(const std::string& name) {
     return QCoreApplication::translate("LifeStore",
                                        "Move the preview and click to place %1. Esc cancels.")
-        .arg(QString::fromStdString(name));
+        .arg(shownCatalogueText(name));
 }
 
 QString placedText(const std::string& name) {
-    return QCoreApplication::translate("LifeStore", "Placed %1.").arg(QString::fromStdString(name));
+    return QCoreApplication::translate("LifeStore", "Placed %1.").arg(shownCatalogueText(name));
 }
 
 QString selectedText(const engine::LifeEngine& engine) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "engine/PatternRows.h"
 #include "storage/FileIO.h"
 #include "storage/LifeDocument.h"
@@ -78,23 +79,23 @@ void LifeStore::importFile(const QString& path) {
     // Portable files have no byte limit of their own: the size rule below judges them.
     const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
     if (!bytes.ok()) {
-        showError(QString::fromStdString(bytes.error().description()));
+        showError(shownText(bytes.error()));
         return;
     }
-    const std::string_view text(bytes->constData(), size_t(bytes->size()));
+    const std::string_view text(*bytes);
     if (storage::patternFormat(text)) {
         const auto read = storage::readPattern(text);
         if (read.ok()) {
             importPattern(*read, path);
         } else {
-            showError(QString::fromStdString(read.error().description()));
+            showError(shownText(read.error()));
         }
         return;
     }
 
     const auto exceeded = storage::portableSizeExceeded(text);
     if (!exceeded.ok()) {
-        showError(QString::fromStdString(exceeded.error().description()));
+        showError(shownText(exceeded.error()));
         return;
     }
     if (*exceeded) {
@@ -106,7 +107,7 @@ void LifeStore::importFile(const QString& path) {
 
     engine::LifeEngine imported;
     if (const auto failure = storage::load(imported, text)) {
-        showError(QString::fromStdString(failure->description()));
+        showError(shownText(*failure));
         return;
     }
     engine = std::move(imported);
@@ -158,14 +159,14 @@ void LifeStore::exportFile(const std::string& document,
         if (format == storage::FileFormat::json && !storage::isPortableDocument(document)) {
             written = storage::LifeResult<std::string>::failure(storage::LifeError::life(
                 storage::LifeCode::fileTooLarge,
-                QCoreApplication::translate("LifeStore", portableTooLargeText).toStdString()));
+                storage::UserText::verbatim(
+                    QCoreApplication::translate("LifeStore", portableTooLargeText).toStdString())));
         }
         if (!written.ok()) {
-            message = QString::fromStdString(written.error().description());
+            message = shownText(written.error());
         } else if (const auto failure =
                        storage::writeFileAtomically(*path, QByteArray::fromStdString(*written))) {
-            message =
-                failureText(exportWhat(*path), QString::fromStdString(failure->description()));
+            message = failureText(exportWhat(*path), shownText(*failure));
         } else {
             message = QCoreApplication::translate("LifeStore", exportedText);
         }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "storage/PatternBoard.h"
 #include "storage/PatternFile.h"
 
@@ -60,7 +61,7 @@ void LifeStore::importPattern(const storage::PatternFile& file, const QString& p
     }
     auto board = storage::boardOfPattern(file, fileName);
     if (!board.ok()) {
-        showError(QString::fromStdString(board.error().description()));
+        showError(shownText(board.error()));
         return;
     }
     engine = std::move(*board);
@@ -78,7 +79,7 @@ bool LifeStore::pastePattern(const QString& text) {
     const auto read = storage::readPastedPattern({bytes.constData(), size_t(bytes.size())});
     if (!read.ok() && read.error().isPatternNotRecognised()) return false;
     if (!read.ok()) {
-        setMessage(QString::fromStdString(read.error().description()));
+        setMessage(shownText(read.error()));
         return true;
     }
     if (read->cells.empty()) return false;

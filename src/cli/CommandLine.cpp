@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
-#include <QFileInfo>
 #include <charconv>
 #include <chrono>
 #include <iomanip>
 #include <optional>
 
 #include "ApplicationIdentity.h"
-#include "cli/PictureCommand.h"
+#include "cli/BoardFiles.h"
 #include "cli/RuleString.h"
 #include "engine/FarAdvance.h"
-#include "storage/FileIO.h"
-#include "storage/FilePath.h"
-#include "storage/LifeDocument.h"
-#include "storage/PatternBoard.h"
-#include "storage/PatternFile.h"
 
 namespace diveved::cli {
 
-namespace {
-using engine::AdvanceAlgorithm;
-using engine::AdvanceControl;
-using engine::AdvanceEnd;
-using engine::FarPopulation;
-
-constexpr char usage[] =
+const char commandLineUsage[] =
     "usage: diveved-cli run FILE --generations N [--algorithm step|hashlife] [--memory MB]\n"
     "                       [--out OUT]\n"
     "       diveved-cli info FILE\n"
@@ -38,6 +26,12 @@ constexpr char usage[] =
     "Pictures: cells of N pixels (1-32, default 8), generations 1-10000.\n"
     "On the infinite canvas, run uses HashLife or the stepper, whichever promises to be\n"
     "faster, unless --algorithm names one; --memory sets HashLife's budget (default 1024).\n";
+
+namespace {
+using engine::AdvanceAlgorithm;
+using engine::AdvanceControl;
+using engine::AdvanceEnd;
+using engine::FarPopulation;
 
 constexpr char hashLifeNeedsThePlane[] = "HashLife runs only on the infinite canvas.";
 constexpr char outOfMemory[] =
@@ -90,48 +84,6 @@ std::optional<RunOptions> parseRun(const std::vector<std::string>& arguments) {
     }
     if (!haveFile || options.generations < 0) return std::nullopt;
     return options;
-}
-
-// The board a canvas document or a pattern file describes; a pattern without a name
-// takes the file's base name. The runner reads back whatever it wrote, so documents are
-// held to the limits of the application's own files.
-storage::LifeResult<engine::LifeEngine> readBoard(const QString& path) {
-    const auto bytes = storage::readWholeFile(path, storage::ownFileSizeLimit);
-    if (!bytes.ok()) return storage::LifeResult<engine::LifeEngine>::failure(bytes.error());
-    const std::string_view text(bytes->constData(), size_t(bytes->size()));
-    if (storage::patternFormat(text)) {
-        const auto pattern = storage::readPattern(text);
-        if (!pattern.ok()) return storage::LifeResult<engine::LifeEngine>::failure(pattern.error());
-        return storage::boardOfPattern(*pattern, QFileInfo(path).completeBaseName().toStdString());
-    }
-    engine::LifeEngine engine;
-    if (const auto error = storage::load(engine, text, storage::DocumentSource::own))
-        return storage::LifeResult<engine::LifeEngine>::failure(*error);
-    return storage::LifeResult<engine::LifeEngine>::success(std::move(engine));
-}
-
-// Reads and loads a board into a fresh engine, reporting any failure on `err`.
-std::optional<engine::LifeEngine> loadDocument(const std::string& file, std::ostream& err) {
-    auto board = readBoard(storage::decodePath(file));
-    if (!board.ok()) {
-        err << file << ": " << board.error().description() << "\n";
-        return std::nullopt;
-    }
-    return std::move(*board);
-}
-
-// Writes the board in the format the file name's extension asks for.
-int writeBoard(const engine::LifeEngine& engine, const std::string& file, std::ostream& err) {
-    const storage::FileFormat format = storage::formatOfName(file);
-    auto written = format == storage::FileFormat::json
-                       ? storage::LifeResult<std::string>::success(storage::document(engine))
-                       : storage::writePattern(storage::patternOfBoard(engine), format);
-    auto error = written.ok() ? storage::writeFileAtomically(storage::decodePath(file),
-                                                             QByteArray::fromStdString(*written))
-                              : std::optional(written.error());
-    if (!error) return 0;
-    err << file << ": " << error->description() << "\n";
-    return exitFileError;
 }
 
 std::string boardMode(const engine::LifeEngine& engine) {
@@ -207,8 +159,8 @@ int convert(const std::string& in, const std::string& out, std::ostream& err) {
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err) {
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const Command& pictures) {
     if (arguments.size() == 1 && arguments[0] == "--version") {
         out << "diveved-cli " << applicationVersion << "\n";
         return 0;
@@ -223,11 +175,10 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     if (!arguments.empty() && arguments[0] == "run") {
         if (const auto options = parseRun(arguments)) return run(*options, out, err);
     }
-    if (const auto options = parsePicture(arguments)) {
-        const auto engine = loadDocument(options->file, err);
-        return engine ? writePicture(*options, *engine, err) : exitFileError;
+    if (!arguments.empty() && (arguments[0] == "image" || arguments[0] == "gif")) {
+        return pictures(arguments, out, err);
     }
-    err << usage;
+    err << commandLineUsage;
     return exitUsage;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/Palette.h"
+#include "cli/BoardFiles.h"
 #include "cli/CommandLine.h"
 #include "picture/Animation.h"
 #include "picture/CellPicture.h"
@@ -107,6 +108,17 @@ int writePicture(const PictureOptions& options, const engine::LifeEngine& board,
     if (!failure) return 0;
     err << options.out << ": " << failure->description() << "\n";
     return exitFileError;
+}
+
+int runPictureCommand(const std::vector<std::string>& arguments, std::ostream& /*out*/,
+                      std::ostream& err) {
+    const auto options = parsePicture(arguments);
+    if (!options) {
+        err << commandLineUsage;
+        return exitUsage;
+    }
+    const auto engine = loadDocument(options->file, err);
+    return engine ? writePicture(*options, *engine, err) : exitFileError;
 }
 
 }  // namespace diveved::cli

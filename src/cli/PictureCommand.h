@@ -32,4 +32,9 @@ std::optional<PictureOptions> parsePicture(const std::vector<std::string>& argum
 // Writes the picture of `board`; returns the exit status, reporting failures on `err`.
 int writePicture(const PictureOptions& options, const engine::LifeEngine& board, std::ostream& err);
 
+// The whole "image" or "gif" command, as a `Command` of runCommandLine(): the usage on a
+// command line that does not fit, else the board read and its picture written.
+int runPictureCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                      std::ostream& err);
+
 }  // namespace diveved::cli

@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "cli/CommandLine.h"
+#include "cli/PictureHelper.h"
 
 int main(int argc, char** argv) {
-    return diveved::cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                        std::cerr);
+    using namespace diveved::cli;
+    return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                          runPictureHelper);
 }

@@ -82,9 +82,18 @@ TileStepResult stepTile(const TilesAround& around, unsigned groups, const Compil
     result.unchanged = out == *around[4];
     return result;
 }
+
+VECTOR_CLONES
+TileStepResult copyTile(const Tile& state, const Tile& now, Tile& out) {
+    out = state;
+    TileStepResult result;
+    for (uint64_t r = 0; r < 64; ++r) result.population += std::popcount(out[r]);
+    result.unchanged = out == now;
+    return result;
+}
 }  // namespace
 
-const TileKernel portableTileKernel{outlinesOf, stepTile};
+const TileKernel portableTileKernel{outlinesOf, stepTile, copyTile};
 
 const TileKernel& tileKernel() {
     static const TileKernel& fastest =

@@ -40,6 +40,9 @@ struct TileKernel {
     // rows of the other groups are dead.
     TileStepResult (*step)(const TilesAround& around, unsigned groups,
                            const step_kernel::CompiledRule& rule, Tile& out);
+    // Writes `state` into `out`, for a tile whose next state is known without computing
+    // it; `now` is the tile's current state.
+    TileStepResult (*copy)(const Tile& state, const Tile& now, Tile& out);
 };
 
 // Runs on any x86-64 processor, in clones for AVX2 and AVX-512 picked at start-up.

@@ -135,12 +135,6 @@ bool mayDiffer(const FlatTileIndex<uint64_t>& changed, const TileKey& key) {
     return ((changedIn(-1, 1) | changedIn(0, 1) | changedIn(1, 1)) & 1) != 0;
 }
 
-int64_t populationOf(const Tile& tile) {
-    int64_t count = 0;
-    for (uint64_t r = 0; r < 64; ++r) count += std::popcount(tile[r]);
-    return count;
-}
-
 uint64_t differingRows(const Tile& a, const Tile& b) {
     uint64_t rows = 0;
     for (uint64_t r = 0; r < 64; ++r) {
@@ -201,17 +195,15 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
     Tile tile;
     forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
-        TileStepResult stepped;
-        if (!changedRows || mayDiffer(*changedRows, candidate.key)) {
-            stepped = kernel.step(candidate.around, candidate.groups, rule, tile);
-        } else {
-            // The neighbourhood repeats: the tile's state of generation t - 1.
-            tile = previous;
-            stepped = {populationOf(tile), tile == *candidate.around[4]};
-            ++result.copied;
-        }
+        // Where the neighbourhood repeats, the tile takes its state of generation t - 1,
+        // which leaves no rows to record.
+        const bool repeats = changedRows && !mayDiffer(*changedRows, candidate.key);
+        const TileStepResult stepped =
+            repeats ? kernel.copy(previous, *candidate.around[4], tile)
+                    : kernel.step(candidate.around, candidate.groups, rule, tile);
+        result.copied += repeats ? 1 : 0;
         ++result.tiles;
-        if (changed) {
+        if (changed && !repeats) {
             if (const uint64_t rows = differingRows(tile, previous))
                 changed->insert(candidate.key, rows);
         }
@@ -308,6 +300,9 @@ void LifeEngine::stepInfinite() {
     thread_local std::vector<TileKey> keys;  // kept to spare its allocation
     keys.clear();
     plane.forEach([&](const TileKey& key, const Tile&) { keys.push_back(key); });
+    // The last step's layout is that of generation t - 1 when the memory describes this
+    // board: the same keys then mean the same live tiles.
+    const bool sameTiles = memo && memo->layout && memo->layout->keys == keys;
     std::shared_ptr<const PlaneLayout> layout = layoutFor(memo.get(), keys);
 
     FlatTileIndex<bool> reachedDead;
@@ -320,7 +315,7 @@ void LifeEngine::stepInfinite() {
                   rowsKnown ? &*memo->changedRows : nullptr, rule, outside.tiles(), cols, rows,
                   next, changed ? &*changed : nullptr, plane.size() / localStepShare);
     const size_t liveTiles = next.size();
-    if (changed) {
+    if (changed && !sameTiles) {
         // Tiles alive one generation ago that no longer have a candidate are dead now.
         before->forEach([&](const TileKey& key, const Tile& old) {
             if (!plane.find(key) && !reachedDead.find(key, false))

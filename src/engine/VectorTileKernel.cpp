@@ -132,7 +132,23 @@ VECTOR_KERNEL TileStepResult stepTile(const TilesAround& around, unsigned groups
     return result;
 }
 
-const TileKernel kernel{outlinesOf, stepTile};
+VECTOR_KERNEL TileStepResult copyTile(const Tile& state, const Tile& now, Tile& out) {
+    Rows population{};
+    Rows changes{};
+    for (int g = 0; g < 8; ++g) {
+        const Rows rows = load(state, g);
+        _mm512_storeu_si512(&out[8 * g], std::bit_cast<__m512i>(rows));
+        population += std::bit_cast<Rows>(_mm512_popcnt_epi64(std::bit_cast<__m512i>(rows)));
+        changes |= rows ^ load(now, g);
+    }
+    TileStepResult result;
+    for (int lane = 0; lane < 8; ++lane)
+        result.population += static_cast<int64_t>(population[lane]);
+    result.unchanged = !anySet(changes);
+    return result;
+}
+
+const TileKernel kernel{outlinesOf, stepTile, copyTile};
 }  // namespace
 
 const TileKernel* vectorTileKernel() {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "picture/CellPicture.h"
-#include "storage/AtomicReplace.h"
+#include "storage/FileIO.h"
 
 namespace diveved::picture {
 
@@ -97,7 +97,9 @@ bool putFrame(GifFileType* gif, QImage& frame, int delay) {
 storage::LifeError gifFailure(const GifSink& sink, int gifError) {
     if (sink.error != 0) return storage::LifeError::system(sink.error);
     const char* text = GifErrorString(gifError);
-    return storage::LifeError::file(text ? text : "The animation could not be written.");
+    if (text) return storage::LifeError::file(storage::UserText::verbatim(text));
+    return storage::LifeError::file(
+        TRANSLATABLE("LifeError", "The animation could not be written."));
 }
 
 }  // namespace
@@ -147,7 +149,8 @@ AnimationResult writeAnimation(const QString& path, engine::LifeEngine board,
                 if (control.cancelled) {
                     // Any error discards the file; the result then says cancelled instead.
                     cancelled = true;
-                    return storage::LifeError::file("The animation was cancelled.");
+                    return storage::LifeError::file(
+                        TRANSLATABLE("LifeError", "The animation was cancelled."));
                 }
                 if (index > 0) {
                     board.stepCells();

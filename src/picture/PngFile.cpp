@@ -6,7 +6,7 @@
 #include <QImageWriter>
 #include <cstring>
 
-#include "storage/AtomicReplace.h"
+#include "storage/FileIO.h"
 
 namespace diveved::picture {
 
@@ -45,7 +45,8 @@ std::optional<storage::LifeError> writePng(const QString& path, const QImage& im
     writer.setQuality(fastCompression);
     const bool twoColors = image.format() == QImage::Format_Indexed8 && image.colorCount() <= 2;
     if (!writer.write(twoColors ? oneBitPerPixel(image) : image))
-        return storage::LifeError::file(writer.errorString().toStdString());
+        return storage::LifeError::file(
+            storage::UserText::verbatim(writer.errorString().toStdString()));
     return storage::replaceFile(path, bytes, storage::Sync::toDisk);
 }
 

@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "storage/FileDescriptor.h"
-#include "storage/FilePath.h"
 
 namespace diveved::storage {
 
@@ -20,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char notRegularDescription[] = "This is not a regular file, so it cannot be replaced.";
+constexpr char notRegularDescription[] =
+    TRANSLATABLE("LifeError", "This is not a regular file, so it cannot be replaced.");
 constexpr char temporaryLetters[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t temporarySuffixLength = 6;  // as mkstemp makes them
@@ -114,19 +114,18 @@ bool isTemporaryOf(const std::string& file, const std::string& candidate) {
 
 }  // namespace
 
-std::optional<LifeError> replaceFile(const QString& path, const QByteArray& bytes, Sync sync) {
+std::optional<LifeError> replaceFile(const std::string& path, std::string_view bytes, Sync sync) {
     return replaceFileWith(
         path,
-        [&bytes](int fd) -> std::optional<LifeError> {
-            if (writeAll(fd, bytes.constData(), bytes.size())) return std::nullopt;
+        [bytes](int fd) -> std::optional<LifeError> {
+            if (writeAll(fd, bytes.data(), bytes.size())) return std::nullopt;
             return LifeError::system(errno);
         },
         sync);
 }
 
-std::optional<LifeError> replaceFileWith(const QString& path, const ContentWriter& write,
+std::optional<LifeError> replaceFileWith(const std::string& given, const ContentWriter& write,
                                          Sync sync) {
-    const std::string given = encodePath(path).toStdString();
     struct stat existing;
     if (::stat(given.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         return LifeError::file(notRegularDescription);
@@ -154,9 +153,9 @@ std::optional<LifeError> replaceFileWith(const QString& path, const ContentWrite
 
 // Keeps writing after a short write, so that the call that fails is the one that
 // reports why (a full disk gives ENOSPC there, not a silent short count).
-bool writeAll(int fd, const char* data, qsizetype size) {
+bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
+        const ssize_t written = ::write(fd, data, size);
         if (written < 0 && errno == EINTR) continue;
         if (written < 0) return false;
         if (written == 0) {
@@ -164,13 +163,13 @@ bool writeAll(int fd, const char* data, qsizetype size) {
             return false;
         }
         data += written;
-        size -= written;
+        size -= size_t(written);
     }
     return true;
 }
 
-void removeWriteLeftovers(const QString& path) {
-    const fs::path file(encodePath(path).toStdString());
+void removeWriteLeftovers(const std::string& path) {
+    const fs::path file(path);
     const std::string name = file.filename().string();
     std::error_code error;
     for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;

@@ -1,64 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/FileIO.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "storage/AtomicReplace.h"
-#include "storage/FileDescriptor.h"
 #include "storage/FilePath.h"
 
 namespace diveved::storage {
 
 namespace {
-
-// The size cap has no system text of its own, and an empty one would leave the user
-// looking at a blank error.
-constexpr char fileTooLargeDescription[] = "This file is too large to open.";
-constexpr char notRegularDescription[] = "This is not a regular file, so it cannot be opened.";
-
-using Bytes = LifeResult<QByteArray>;
-
-Bytes systemFailure(int code) {
-    return Bytes::failure(LifeError::system(code));
+std::string pathBytes(const QString& path) {
+    return encodePath(path).toStdString();
 }
-
-Bytes tooLarge() {
-    return Bytes::failure(LifeError::life(LifeCode::fileTooLarge, fileTooLargeDescription));
-}
-
 }  // namespace
 
-LifeResult<QByteArray> readWholeFile(const QString& path, qint64 limit) {
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
-    const FileDescriptor fd(
-        ::open(encodePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) return systemFailure(errno);
-    struct stat info;
-    if (::fstat(fd.get(), &info) != 0) return systemFailure(errno);
-    if (!S_ISREG(info.st_mode)) return Bytes::failure(LifeError::file(notRegularDescription));
-    if (info.st_size > limit) return tooLarge();
-
-    // A file that grows while it is read is held to the cap by the bytes actually read.
-    QByteArray bytes;
-    bytes.reserve(info.st_size);
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return systemFailure(errno);
-        if (count == 0) break;
-        if (bytes.size() + count > limit) return tooLarge();
-        bytes.append(buffer, count);
-    }
-    return Bytes::success(std::move(bytes));
+LifeResult<std::string> readWholeFile(const QString& path, int64_t limit) {
+    return readFileBytes(pathBytes(path), limit);
 }
 
 std::optional<LifeError> writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return replaceFile(path, bytes, Sync::toDisk);
+}
+
+std::optional<LifeError> replaceFile(const QString& path, const QByteArray& bytes, Sync sync) {
+    return replaceFile(pathBytes(path), std::string_view(bytes.constData(), size_t(bytes.size())),
+                       sync);
+}
+
+std::optional<LifeError> replaceFileWith(const QString& path, const ContentWriter& write,
+                                         Sync sync) {
+    return replaceFileWith(pathBytes(path), write, sync);
+}
+
+void removeWriteLeftovers(const QString& path) {
+    removeWriteLeftovers(pathBytes(path));
 }
 
 }  // namespace diveved::storage

@@ -7,27 +7,28 @@ namespace diveved::storage {
 
 namespace {
 
-std::string describe(simdjson::dom::element value) {
+UserText describe(simdjson::dom::element value) {
     using simdjson::dom::element_type;
     switch (value.type()) {
         case element_type::ARRAY:
-            return "an array";
+            return TRANSLATABLE("LifeError", "an array");
         case element_type::OBJECT:
-            return "an object";
+            return TRANSLATABLE("LifeError", "an object");
         case element_type::INT64:
-            return "an integer";
+            return TRANSLATABLE("LifeError", "an integer");
         case element_type::UINT64:
-            return "an integer beyond the 64-bit signed range";
+            return TRANSLATABLE("LifeError", "an integer beyond the 64-bit signed range");
         case element_type::DOUBLE:
-            return "a number with a fraction or beyond the 64-bit signed range";
+            return TRANSLATABLE("LifeError",
+                                "a number with a fraction or beyond the 64-bit signed range");
         case element_type::STRING:
-            return "a string";
+            return TRANSLATABLE("LifeError", "a string");
         case element_type::BOOL:
-            return "a Boolean";
+            return TRANSLATABLE("LifeError", "a Boolean");
         case element_type::NULL_VALUE:
-            return "null";
+            return UserText::verbatim("null");
     }
-    return "an unknown value";
+    return TRANSLATABLE("LifeError", "an unknown value");
 }
 
 }  // namespace
@@ -52,24 +53,26 @@ LifeResult<simdjson::dom::element> parseJson(simdjson::dom::parser& parser,
                                              std::string_view bytes) {
     simdjson::dom::element root;
     if (const auto error = parseBytes(parser, bytes).get(root)) {
-        return LifeResult<simdjson::dom::element>::failure(LifeError::json(
-            std::string("The data is not valid JSON: ") + simdjson::error_message(error)));
+        return LifeResult<simdjson::dom::element>::failure(
+            LifeError::json({TRANSLATABLE("LifeError", "The data is not valid JSON: %1"),
+                             {UserText::verbatim(simdjson::error_message(error))}}));
     }
     return LifeResult<simdjson::dom::element>::success(root);
 }
 
-LifeError typeMismatch(std::string_view expected, std::string_view what,
-                       simdjson::dom::element found) {
-    std::string description = "Expected ";
-    description.append(expected).append(" for ").append(what).append(", found ");
-    description.append(describe(found)).append(".");
-    return LifeError::json(std::move(description));
+LifeError typeMismatch(UserText expected, UserText what, simdjson::dom::element found) {
+    return LifeError::json({TRANSLATABLE("LifeError", "Expected %1 for %2, found %3."),
+                            {std::move(expected), std::move(what), describe(found)}});
 }
 
 std::string quoted(std::string_view key) {
     std::string text = "\"";
     text.append(key).append("\"");
     return text;
+}
+
+UserText quotedKey(std::string_view key) {
+    return UserText::verbatim(quoted(key));
 }
 
 }  // namespace diveved::storage

@@ -29,10 +29,11 @@ LifeResult<simdjson::dom::element> parseJson(simdjson::dom::parser& parser, std:
 bool readInteger(simdjson::dom::element value, int64_t& out);
 
 // "Expected an integer for "rows", found a string."
-LifeError typeMismatch(std::string_view expected, std::string_view what,
-                       simdjson::dom::element found);
+LifeError typeMismatch(UserText expected, UserText what, simdjson::dom::element found);
 
 // A key as it appears in descriptions: in double quotes.
 std::string quoted(std::string_view key);
+// The same, as a part of a description.
+UserText quotedKey(std::string_view key);
 
 }  // namespace diveved::storage

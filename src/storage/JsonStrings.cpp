@@ -18,7 +18,8 @@ LifeResult<simdjson::dom::array> topLevelArray(simdjson::dom::parser& parser,
     if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::array array;
     if (root->get_array().get(array)) {
-        return Result::failure(typeMismatch("an array", "the text", *root));
+        return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "an array"),
+                                            TRANSLATABLE("LifeError", "the text"), *root));
     }
     return Result::success(array);
 }
@@ -34,7 +35,8 @@ LifeResult<std::vector<std::string>> stringArray(std::string_view json) {
     for (auto element : *array) {
         std::string_view text;
         if (element.get_string().get(text)) {
-            return Result::failure(typeMismatch("a string", "an entry", element));
+            return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "a string"),
+                                                TRANSLATABLE("LifeError", "an entry"), element));
         }
         strings.emplace_back(text);
     }
@@ -53,8 +55,8 @@ LifeResult<std::vector<std::vector<std::string>>> stringRecords(
         for (const std::string_view key : keys) {
             std::string_view text;
             if (element[key].get_string().get(text)) {
-                return Result::failure(
-                    LifeError::json("An entry has no string " + quoted(key) + "."));
+                return Result::failure(LifeError::json(
+                    {TRANSLATABLE("LifeError", "An entry has no string %1."), {quotedKey(key)}}));
             }
             record.emplace_back(text);
         }

@@ -22,9 +22,12 @@ using simdjson::dom::array;
 using simdjson::dom::element;
 using simdjson::dom::object;
 
-constexpr char dimensionsDescription[] = "This file has invalid board dimensions or cell data.";
-constexpr char rulesDescription[] = "Invalid rules or infinite cell coordinates.";
-constexpr char gridSizeDescription[] = "This file's board size is outside 4 to 512 cells.";
+constexpr char dimensionsDescription[] =
+    TRANSLATABLE("LifeError", "This file has invalid board dimensions or cell data.");
+constexpr char rulesDescription[] =
+    TRANSLATABLE("LifeError", "Invalid rules or infinite cell coordinates.");
+constexpr char gridSizeDescription[] =
+    TRANSLATABLE("LifeError", "This file's board size is outside 4 to 512 cells.");
 constexpr char defaultName[] = "Imported canvas";
 
 constexpr int64_t sideMinimum = 4;
@@ -128,38 +131,40 @@ struct DecodedDocument {
     std::vector<int64_t> populationHistory;
 };
 
-std::string entryOf(std::string_view key) {
-    return "an entry of " + quoted(key);
+UserText entryOf(std::string_view key) {
+    return {TRANSLATABLE("LifeError", "an entry of %1"), {quotedKey(key)}};
 }
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, int64_t& out) {
     if (readInteger(value, out)) return std::nullopt;
-    return typeMismatch("an integer", quoted(key), value);
+    return typeMismatch(TRANSLATABLE("LifeError", "an integer"), quotedKey(key), value);
 }
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, bool& out) {
     if (value.get_bool().get(out) == simdjson::SUCCESS) return std::nullopt;
-    return typeMismatch("a Boolean", quoted(key), value);
+    return typeMismatch(TRANSLATABLE("LifeError", "a Boolean"), quotedKey(key), value);
 }
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, double& out) {
     if (value.get_double().get(out) == simdjson::SUCCESS) return std::nullopt;
-    return typeMismatch("a number", quoted(key), value);
+    return typeMismatch(TRANSLATABLE("LifeError", "a number"), quotedKey(key), value);
 }
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, std::string_view& out) {
     if (value.get_string().get(out) == simdjson::SUCCESS) return std::nullopt;
-    return typeMismatch("a string", quoted(key), value);
+    return typeMismatch(TRANSLATABLE("LifeError", "a string"), quotedKey(key), value);
 }
 
 std::optional<LifeError> decodeValue(element value, std::string_view key,
                                      std::vector<int64_t>& out) {
     array entries;
     if (value.get_array().get(entries))
-        return typeMismatch("an array of integers", quoted(key), value);
+        return typeMismatch(TRANSLATABLE("LifeError", "an array of integers"), quotedKey(key),
+                            value);
     for (element entry : entries) {
         int64_t number = 0;
-        if (!readInteger(entry, number)) return typeMismatch("an integer", entryOf(key), entry);
+        if (!readInteger(entry, number))
+            return typeMismatch(TRANSLATABLE("LifeError", "an integer"), entryOf(key), entry);
         out.push_back(number);
     }
     return std::nullopt;
@@ -168,7 +173,8 @@ std::optional<LifeError> decodeValue(element value, std::string_view key,
 std::optional<LifeError> decodeValue(element value, std::string_view key, RuleValues& out) {
     object rules;
     if (value.get_object().get(rules))
-        return typeMismatch("an object of integers", quoted(key), value);
+        return typeMismatch(TRANSLATABLE("LifeError", "an object of integers"), quotedKey(key),
+                            value);
     for (const auto field : rules) {
         std::optional<int64_t>* rule = field.key == "survival_min"   ? &out.survivalMin
                                        : field.key == "survival_max" ? &out.survivalMax
@@ -177,7 +183,9 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, RuleVa
         if (!rule) continue;  // other keys are ignored, whatever they hold
         int64_t number = 0;
         if (!readInteger(field.value, number)) {
-            return typeMismatch("an integer", quoted(key) + "." + quoted(field.key), field.value);
+            return typeMismatch(TRANSLATABLE("LifeError", "an integer"),
+                                UserText::verbatim(quoted(key) + "." + quoted(field.key)),
+                                field.value);
         }
         *rule = number;
     }
@@ -186,15 +194,19 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, RuleVa
 
 std::optional<LifeError> decodeValue(element value, std::string_view key, GridValue& out) {
     array rows;
-    if (value.get_array().get(rows)) return typeMismatch("an array of rows", quoted(key), value);
+    if (value.get_array().get(rows))
+        return typeMismatch(TRANSLATABLE("LifeError", "an array of rows"), quotedKey(key), value);
     for (element row : rows) {
         array entries;
         if (row.get_array().get(entries))
-            return typeMismatch("an array of integers", "a row of " + quoted(key), row);
+            return typeMismatch(
+                TRANSLATABLE("LifeError", "an array of integers"),
+                UserText(TRANSLATABLE("LifeError", "a row of %1"), {quotedKey(key)}), row);
         int64_t width = 0;
         for (element entry : entries) {
             int64_t bit = 0;
-            if (!readInteger(entry, bit)) return typeMismatch("an integer", entryOf(key), entry);
+            if (!readInteger(entry, bit))
+                return typeMismatch(TRANSLATABLE("LifeError", "an integer"), entryOf(key), entry);
             out.binary = out.binary && (bit == 0 || bit == 1);
             if (bit == 1) out.cells.add(width, out.rowCount);
             ++width;
@@ -208,17 +220,21 @@ std::optional<LifeError> decodeValue(element value, std::string_view key, GridVa
 std::optional<LifeError> decodeValue(element value, std::string_view key, CellList& out) {
     array entries;
     if (value.get_array().get(entries))
-        return typeMismatch("an array of [x, y] entries", quoted(key), value);
+        return typeMismatch(TRANSLATABLE("LifeError", "an array of [x, y] entries"), quotedKey(key),
+                            value);
     for (element entry : entries) {
         array coordinates;
         if (entry.get_array().get(coordinates))
-            return typeMismatch("an [x, y] array", entryOf(key), entry);
+            return typeMismatch(TRANSLATABLE("LifeError", "an [x, y] array"), entryOf(key), entry);
         int64_t cell[2] = {0, 0};
         int64_t count = 0;
         for (element coordinate : coordinates) {
             int64_t number = 0;
             if (!readInteger(coordinate, number)) {
-                return typeMismatch("an integer", "a coordinate of " + quoted(key), coordinate);
+                return typeMismatch(
+                    TRANSLATABLE("LifeError", "an integer"),
+                    UserText(TRANSLATABLE("LifeError", "a coordinate of %1"), {quotedKey(key)}),
+                    coordinate);
             }
             out.withinLimit =
                 out.withinLimit && number >= -coordinateLimit && number <= coordinateLimit;
@@ -243,7 +259,8 @@ public:
     std::optional<LifeError> required(std::string_view key, T& out) const {
         const auto found = values_.find(key);
         if (found == values_.end())
-            return LifeError::json("The document has no " + quoted(key) + " key.");
+            return LifeError::json(
+                {TRANSLATABLE("LifeError", "The document has no %1 key."), {quotedKey(key)}});
         return decodeValue(found->second, key, out);
     }
 
@@ -276,7 +293,8 @@ LifeResult<DecodedDocument> decode(element root) {
     using Result = LifeResult<DecodedDocument>;
     object rootObject;
     if (root.get_object().get(rootObject))
-        return Result::failure(typeMismatch("an object", "the document", root));
+        return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "an object"),
+                                            TRANSLATABLE("LifeError", "the document"), root));
     const Fields fields(rootObject);
     DecodedDocument d;
     for (auto error : {

@@ -6,7 +6,8 @@
 namespace diveved::storage {
 
 LifeError LifeError::system(int errorNumber) {
-    return {"File", errorNumber, std::error_code(errorNumber, std::system_category()).message()};
+    return {"File", errorNumber,
+            UserText::verbatim(std::error_code(errorNumber, std::system_category()).message())};
 }
 
 }  // namespace diveved::storage

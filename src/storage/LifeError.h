@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one way failures cross layers: an error domain, a code and the description the
 // user is shown. Each kind of failure has a named constructor, so that a domain and its
-// codes are spelled in this file only. Documents use the domain "Life" with the codes of
+// codes are spelled in this file only. The description is kept as a `UserText`, so that
+// the window can show it translated. Documents use the domain "Life" with the codes of
 // `LifeCode`; the numbers are the ones files and messages have always used.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <variant>
+
+#include "storage/UserText.h"
 
 namespace diveved::storage {
 
@@ -21,27 +24,29 @@ enum class LifeCode {
 class [[nodiscard]] LifeError {
 public:
     // A document or file that breaks one of the limits of `LifeCode`.
-    static LifeError life(LifeCode code, std::string description) {
+    static LifeError life(LifeCode code, UserText description) {
         return {"Life", int(code), std::move(description)};
     }
     // Bytes that are not JSON, or JSON of the wrong shape.
-    static LifeError json(std::string description) { return {"JSON", 1, std::move(description)}; }
+    static LifeError json(UserText description) { return {"JSON", 1, std::move(description)}; }
     // A pattern text (RLE, plaintext, Macrocell, a rule) that cannot be read.
-    static LifeError pattern(std::string description) {
+    static LifeError pattern(UserText description) {
         return {"Pattern", 1, std::move(description)};
     }
     // Text in none of the pattern formats at all.
-    static LifeError patternNotRecognised(std::string description) {
+    static LifeError patternNotRecognised(UserText description) {
         return {"Pattern", patternNotRecognisedCode, std::move(description)};
     }
     // A failed system call, described by the system's text for `errorNumber`.
     static LifeError system(int errorNumber);
     // A file that cannot be used for a reason the system does not report (code 0).
-    static LifeError file(std::string description) { return {"File", 0, std::move(description)}; }
+    static LifeError file(UserText description) { return {"File", 0, std::move(description)}; }
 
     const std::string& domain() const { return domain_; }
     int code() const { return code_; }
+    // The description in English.
     const std::string& description() const { return description_; }
+    const UserText& text() const { return text_; }
 
     bool is(LifeCode code) const { return domain_ == "Life" && code_ == int(code); }
     bool isPatternNotRecognised() const {
@@ -53,11 +58,15 @@ public:
 private:
     static constexpr int patternNotRecognisedCode = 2;
 
-    LifeError(std::string domain, int code, std::string description)
-        : domain_(std::move(domain)), code_(code), description_(std::move(description)) {}
+    LifeError(std::string domain, int code, UserText text)
+        : domain_(std::move(domain)),
+          code_(code),
+          text_(std::move(text)),
+          description_(text_.english()) {}
 
     std::string domain_;
     int code_ = 0;
+    UserText text_;
     std::string description_;
 };
 

@@ -9,17 +9,20 @@ namespace diveved::storage {
 
 namespace {
 
-constexpr char unsupportedText[] =
-    " is not supported: Diveved runs rules that give birth at exactly one neighbour count and "
-    "keep cells alive over one range of counts.";
-constexpr char boardText[] =
-    " is not supported: Diveved runs unbounded boards, or bounded ones of 5 to 512 cells each "
-    "way, wrapping or not.";
+constexpr char unsupportedText[] = TRANSLATABLE(
+    "LifeError",
+    "Rule %1 is not supported: Diveved runs rules that give birth at exactly one neighbour "
+    "count and keep cells alive over one range of counts.");
+constexpr char boardText[] = TRANSLATABLE(
+    "LifeError",
+    "Rule %1 is not supported: Diveved runs unbounded boards, or bounded ones of 5 to 512 "
+    "cells each way, wrapping or not.");
 constexpr int64_t smallestSide = 5;
 constexpr int64_t largestSide = 512;
 
+// `reason` names the rule as %1.
 LifeError refusal(std::string_view rule, const char* reason) {
-    return LifeError::pattern("Rule " + std::string(rule) + reason);
+    return LifeError::pattern({reason, {UserText::verbatim(std::string(rule))}});
 }
 
 // A set of neighbour counts as a bit mask, or none when a character is not a digit 0–8
@@ -116,9 +119,9 @@ LifeResult<LifeRule> parseRule(std::string_view text) {
     }
     if (rule.birthCount == 0 && !rule.finite) {
         return LifeResult<LifeRule>::failure(
-            refusal(text,
-                    " is not supported on an unbounded board: birth at 0 needs a finite "
-                    "canvas."));
+            refusal(text, TRANSLATABLE("LifeError",
+                                       "Rule %1 is not supported on an unbounded board: birth "
+                                       "at 0 needs a finite canvas.")));
     }
     return LifeResult<LifeRule>::success(rule);
 }

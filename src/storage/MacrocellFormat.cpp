@@ -29,9 +29,9 @@ struct Node {
     int64_t population = 0;  // saturates just above the cell budget
 };
 
-LifeError lineError(const std::string& what, int64_t line) {
-    return LifeError::pattern("The Macrocell pattern " + what + " on line " + std::to_string(line) +
-                              ".");
+// `message` names the line as %1.
+LifeError lineError(const char* message, int64_t line) {
+    return LifeError::pattern({message, {UserText::verbatim(std::to_string(line))}});
 }
 
 std::optional<uint64_t> leafCells(std::string_view line) {
@@ -57,22 +57,39 @@ std::optional<LifeError> readBranch(std::string_view line, int64_t lineNumber,
     for (uint64_t& number : numbers) {
         line = trimmed(line);
         const auto [end, failure] = std::from_chars(line.data(), line.data() + line.size(), number);
-        if (failure != std::errc()) return lineError("has a line that is not a node", lineNumber);
+        if (failure != std::errc())
+            return lineError(
+                TRANSLATABLE("LifeError",
+                             "The Macrocell pattern has a line that is not a node on line %1."),
+                lineNumber);
         line.remove_prefix(size_t(end - line.data()));
     }
-    if (!trimmed(line).empty()) return lineError("has a line that is not a node", lineNumber);
+    if (!trimmed(line).empty())
+        return lineError(
+            TRANSLATABLE("LifeError",
+                         "The Macrocell pattern has a line that is not a node on line %1."),
+            lineNumber);
     if (numbers[0] <= leafLevel || numbers[0] > topLevel) {
-        return lineError("has a node level outside 4–62", lineNumber);
+        return lineError(
+            TRANSLATABLE("LifeError",
+                         "The Macrocell pattern has a node level outside 4–62 on line %1."),
+            lineNumber);
     }
     Node node;
     node.level = int(numbers[0]);
     for (size_t q = 0; q < 4; ++q) {
         const uint64_t child = numbers[q + 1];
         if (child > nodes.size() - 1) {
-            return lineError("refers to a node that is not defined before it", lineNumber);
+            return lineError(TRANSLATABLE("LifeError",
+                                          "The Macrocell pattern refers to a node that is not "
+                                          "defined before it on line %1."),
+                             lineNumber);
         }
         if (child != 0 && nodes[child].level != node.level - 1) {
-            return lineError("joins nodes of the wrong level", lineNumber);
+            return lineError(
+                TRANSLATABLE("LifeError",
+                             "The Macrocell pattern joins nodes of the wrong level on line %1."),
+                lineNumber);
         }
         node.children[q] = child;
         node.population =
@@ -106,8 +123,8 @@ LifeResult<PatternFile> readMacrocell(std::string_view text) {
     using Result = LifeResult<PatternFile>;
     if (text.size() > patternByteLimit) return Result::failure(tooLarge());
     if (!takeLine(text).starts_with("[M2]")) {
-        return Result::failure(
-            LifeError::pattern("The Macrocell pattern does not start with “[M2]”."));
+        return Result::failure(LifeError::pattern(
+            TRANSLATABLE("LifeError", "The Macrocell pattern does not start with “[M2]”.")));
     }
     PatternFile pattern;
     std::vector<Node> nodes(1, Node{0, 0, {}, 0});  // node 0: empty
@@ -130,7 +147,10 @@ LifeResult<PatternFile> readMacrocell(std::string_view text) {
         if (line.front() == '.' || line.front() == '*' || line.front() == '$') {
             const auto bits = leafCells(line);
             if (!bits)
-                return Result::failure(lineError("has a leaf larger than 8 × 8", lineNumber));
+                return Result::failure(lineError(
+                    TRANSLATABLE("LifeError",
+                                 "The Macrocell pattern has a leaf larger than 8 × 8 on line %1."),
+                    lineNumber));
             nodes.push_back({leafLevel, *bits, {}, std::popcount(*bits)});
         } else if (const auto failure = readBranch(line, lineNumber, nodes)) {
             return Result::failure(*failure);

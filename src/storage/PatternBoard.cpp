@@ -63,8 +63,8 @@ LifeResult<engine::LifeEngine> boardOfPattern(const PatternFile& pattern,
     engine.birthCount = rule.birthCount;
     if (rule.finite) {
         if (pattern.width > rule.cols || pattern.height > rule.rows) {
-            return LifeResult<engine::LifeEngine>::failure(
-                LifeError::pattern("The pattern is larger than the board its rule gives."));
+            return LifeResult<engine::LifeEngine>::failure(LifeError::pattern(
+                TRANSLATABLE("LifeError", "The pattern is larger than the board its rule gives.")));
         }
         engine.borders = true;
         engine.wrap = rule.wrap;

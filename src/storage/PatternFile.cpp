@@ -12,10 +12,10 @@ using namespace pattern_text;
 
 namespace {
 
-constexpr char notAPatternText[] =
-    "This text is not a Life pattern in RLE, plaintext or Macrocell form.";
-constexpr char plaintextTooLargeText[] =
-    "The pattern spans too large an area for plaintext. Export it as RLE.";
+constexpr char notAPatternText[] = TRANSLATABLE(
+    "LifeError", "This text is not a Life pattern in RLE, plaintext or Macrocell form.");
+constexpr char plaintextTooLargeText[] = TRANSLATABLE(
+    "LifeError", "The pattern spans too large an area for plaintext. Export it as RLE.");
 
 bool endsWith(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
@@ -88,12 +88,13 @@ std::string oneLine(std::string_view text) {
 }
 
 LifeError tooManyCells() {
-    return LifeError::pattern(
-        "The pattern has more than 4,194,304 live cells, more than Diveved reads.");
+    return LifeError::pattern(TRANSLATABLE(
+        "LifeError", "The pattern has more than 4,194,304 live cells, more than Diveved reads."));
 }
 
 LifeError tooLarge() {
-    return LifeError::pattern("The pattern is larger than 64 MB, more than Diveved reads.");
+    return LifeError::pattern(
+        TRANSLATABLE("LifeError", "The pattern is larger than 64 MB, more than Diveved reads."));
 }
 
 std::pair<int64_t, int64_t> normalize(std::vector<engine::Cell>& cells) {

@@ -32,8 +32,11 @@ LifeResult<PatternFile> readPlaintext(std::string_view text) {
             if (row[x] == '.') continue;
             if (row[x] != 'O' && row[x] != '*') {
                 return Result::failure(LifeError::pattern(
-                    "The plaintext pattern has an unexpected character “" + std::string(1, row[x]) +
-                    "” on line " + std::to_string(lineNumber) + "."));
+                    {TRANSLATABLE(
+                         "LifeError",
+                         "The plaintext pattern has an unexpected character “%1” on line %2."),
+                     {UserText::verbatim(std::string(1, row[x])),
+                      UserText::verbatim(std::to_string(lineNumber))}}));
             }
             if (int64_t(pattern.cells.size()) >= patternCellBudget) {
                 return Result::failure(tooManyCells());

@@ -17,31 +17,36 @@ LifeResult<Preferences> parsePreferences(QByteArrayView bytes) {
     if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::object object;
     if (root->get_object().get(object)) {
-        return Result::failure(typeMismatch("an object", "the preferences", *root));
+        return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "an object"),
+                                            TRANSLATABLE("LifeError", "the preferences"), *root));
     }
     Preferences preferences;
     for (auto [key, value] : object) {
         if (key == "theme") {
             std::string_view theme;
             if (value.get_string().get(theme)) {
-                return Result::failure(typeMismatch("a string", quoted(key), value));
+                return Result::failure(
+                    typeMismatch(TRANSLATABLE("LifeError", "a string"), quotedKey(key), value));
             }
             preferences.theme = QString::fromUtf8(theme.data(), qsizetype(theme.size()));
         } else if (key == "step_size") {
             int64_t size = 0;
             if (value.get_int64().get(size)) {
-                return Result::failure(typeMismatch("an integer", quoted(key), value));
+                return Result::failure(
+                    typeMismatch(TRANSLATABLE("LifeError", "an integer"), quotedKey(key), value));
             }
             if (validStepSize(size)) preferences.step_size = size;
         } else if (key == "memory_mb") {
             int64_t megabytes = 0;
             if (value.get_int64().get(megabytes)) {
-                return Result::failure(typeMismatch("an integer", quoted(key), value));
+                return Result::failure(
+                    typeMismatch(TRANSLATABLE("LifeError", "an integer"), quotedKey(key), value));
             }
             if (validMemory(megabytes)) preferences.memory_mb = megabytes;
         } else if (key == "tour_seen") {
             if (value.get_bool().get(preferences.tour_seen)) {
-                return Result::failure(typeMismatch("a Boolean", quoted(key), value));
+                return Result::failure(
+                    typeMismatch(TRANSLATABLE("LifeError", "a Boolean"), quotedKey(key), value));
             }
         }
     }

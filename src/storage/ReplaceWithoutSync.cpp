@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/ReplaceWithoutSync.h"
 
-#include "storage/AtomicReplace.h"
+#include "storage/FileIO.h"
 
 namespace diveved::storage {
 

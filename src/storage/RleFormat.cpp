@@ -40,8 +40,9 @@ std::optional<int64_t> sizeField(std::string_view& line, char name) {
 
 LifeResult<Header> parseHeader(std::string_view line) {
     const auto bad = [] {
-        return LifeResult<Header>::failure(LifeError::pattern(
-            "The RLE header is not of the form “x = width, y = height, rule = rule”."));
+        return LifeResult<Header>::failure(LifeError::pattern(TRANSLATABLE(
+            "LifeError",
+            "The RLE header is not of the form “x = width, y = height, rule = rule”.")));
     };
     Header header;
     const auto width = sizeField(line, 'x');
@@ -52,7 +53,7 @@ LifeResult<Header> parseHeader(std::string_view line) {
     if (!height) return bad();
     if (*width < 0 || *height < 0) {
         return LifeResult<Header>::failure(
-            LifeError::pattern("The RLE header gives a negative size."));
+            LifeError::pattern(TRANSLATABLE("LifeError", "The RLE header gives a negative size.")));
     }
     header.width = *width;
     header.height = *height;
@@ -86,8 +87,9 @@ void readCommentLine(std::string_view line, PatternFile& pattern,
 }
 
 LifeError unexpected(char c, int64_t line) {
-    return LifeError::pattern("The RLE pattern has an unexpected character “" + std::string(1, c) +
-                              "” on line " + std::to_string(line) + ".");
+    return LifeError::pattern(
+        {TRANSLATABLE("LifeError", "The RLE pattern has an unexpected character “%1” on line %2."),
+         {UserText::verbatim(std::string(1, c)), UserText::verbatim(std::to_string(line))}});
 }
 
 // Reads the runs up to "!" into the pattern's cells.
@@ -104,12 +106,15 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
         if (c >= '0' && c <= '9') {
             if (spaceAfterCount) {
                 return LifeError::pattern(
-                    "The RLE pattern has a count split by a space or line break on line " +
-                    std::to_string(lineNumber) + ".");
+                    {TRANSLATABLE(
+                         "LifeError",
+                         "The RLE pattern has a count split by a space or line break on line %1."),
+                     {UserText::verbatim(std::to_string(lineNumber))}});
             }
             count = count * 10 + (c - '0');
             if (count >= countLimit)
-                return LifeError::pattern("The RLE pattern has a run of 2^31 or more cells.");
+                return LifeError::pattern(
+                    TRANSLATABLE("LifeError", "The RLE pattern has a run of 2^31 or more cells."));
             counting = true;
             continue;
         }
@@ -122,7 +127,8 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
         spaceAfterCount = false;
         const int64_t run = counting ? count : 1;
         if (counting && count == 0)
-            return LifeError::pattern("The RLE pattern has a run of zero cells.");
+            return LifeError::pattern(
+                TRANSLATABLE("LifeError", "The RLE pattern has a run of zero cells."));
         count = 0;
         counting = false;
         switch (c) {
@@ -142,7 +148,9 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
                 x = 0;
                 break;
             case '!':
-                if (hadCount) return LifeError::pattern("The RLE pattern ends inside a run.");
+                if (hadCount)
+                    return LifeError::pattern(
+                        TRANSLATABLE("LifeError", "The RLE pattern ends inside a run."));
                 pattern.width = width;
                 pattern.height = pattern.cells.empty() ? 0 : pattern.cells.back().y + 1;
                 return std::nullopt;
@@ -150,8 +158,10 @@ std::optional<LifeError> readBody(std::string_view body, int64_t lineNumber, Pat
                 return unexpected(c, lineNumber);
         }
     }
-    if (counting) return LifeError::pattern("The RLE pattern ends inside a run.");
-    return LifeError::pattern("The RLE pattern ends before its closing “!”.");
+    if (counting)
+        return LifeError::pattern(TRANSLATABLE("LifeError", "The RLE pattern ends inside a run."));
+    return LifeError::pattern(
+        TRANSLATABLE("LifeError", "The RLE pattern ends before its closing “!”."));
 }
 
 }  // namespace
@@ -198,9 +208,11 @@ LifeResult<PatternFile> readRle(std::string_view text) {
     if (header) {
         if (pattern.width > header->width || pattern.height > header->height) {
             return Result::failure(LifeError::pattern(
-                "The RLE pattern's cells reach beyond the size its header "
-                "gives (x = " +
-                std::to_string(header->width) + ", y = " + std::to_string(header->height) + ")."));
+                {TRANSLATABLE("LifeError",
+                              "The RLE pattern's cells reach beyond the size its header "
+                              "gives (x = %1, y = %2)."),
+                 {UserText::verbatim(std::to_string(header->width)),
+                  UserText::verbatim(std::to_string(header->height))}}));
         }
         pattern.width = header->width;
         pattern.height = header->height;

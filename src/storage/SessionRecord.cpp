@@ -18,14 +18,17 @@ LifeResult<SessionRecord> parseSessionRecord(QByteArrayView bytes) {
     if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::object object;
     if (root->get_object().get(object)) {
-        return Result::failure(typeMismatch("an object", "the session record", *root));
+        return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "an object"),
+                                            TRANSLATABLE("LifeError", "the session record"),
+                                            *root));
     }
     SessionRecord record;
     std::string_view file, fileBytes;
     for (auto [key, value] : object) {
         std::string_view text;
         if (value.get_string().get(text)) {
-            return Result::failure(typeMismatch("a string", quoted(key), value));
+            return Result::failure(
+                typeMismatch(TRANSLATABLE("LifeError", "a string"), quotedKey(key), value));
         }
         if (key == "saved") record.saved = std::string(text);
         if (key == "file") file = text;

@@ -18,24 +18,32 @@ constexpr size_t patternFileLimit = 512;  // rows, and entries per row
 
 LifeResult<UserPattern> userPattern(simdjson::dom::element element, size_t index) {
     using Result = LifeResult<UserPattern>;
-    const std::string what = "pattern " + std::to_string(index + 1);
+    const UserText number = UserText::verbatim(std::to_string(index + 1));
     simdjson::dom::object object;
     if (element.get_object().get(object)) {
-        return Result::failure(typeMismatch("an object", what, element));
+        return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "an object"),
+                                            {TRANSLATABLE("LifeError", "pattern %1"), {number}},
+                                            element));
     }
     std::string_view name;
     if (object["name"].get_string().get(name)) {
-        return Result::failure(LifeError::json(what + " has no string " + quoted("name") + "."));
+        return Result::failure(
+            LifeError::json({TRANSLATABLE("LifeError", "pattern %1 has no string %2."),
+                             {number, quotedKey("name")}}));
     }
     simdjson::dom::array rows;
     if (object["rows"].get_array().get(rows)) {
-        return Result::failure(LifeError::json(what + " has no array " + quoted("rows") + "."));
+        return Result::failure(
+            LifeError::json({TRANSLATABLE("LifeError", "pattern %1 has no array %2."),
+                             {number, quotedKey("rows")}}));
     }
     UserPattern pattern{std::string(name), {}};
     for (auto row : rows) {
         std::string_view text;
         if (row.get_string().get(text)) {
-            return Result::failure(typeMismatch("a string", what + "'s rows", row));
+            return Result::failure(
+                typeMismatch(TRANSLATABLE("LifeError", "a string"),
+                             {TRANSLATABLE("LifeError", "pattern %1's rows"), {number}}, row));
         }
         pattern.rows.emplace_back(text);
     }
@@ -46,19 +54,24 @@ LifeResult<UserPattern> userPattern(simdjson::dom::element element, size_t index
 // array of at most 512 entries that are each the integer 0 or 1.
 LifeResult<std::string> gridRow(simdjson::dom::element element, size_t index) {
     using Result = LifeResult<std::string>;
-    const std::string what = "grid row " + std::to_string(index + 1);
+    const UserText number = UserText::verbatim(std::to_string(index + 1));
     simdjson::dom::array entries;
     if (element.get_array().get(entries)) {
-        return Result::failure(typeMismatch("an array", what, element));
+        return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "an array"),
+                                            {TRANSLATABLE("LifeError", "grid row %1"), {number}},
+                                            element));
     }
     if (entries.size() > patternFileLimit) {
-        return Result::failure(LifeError::json(what + " has more than 512 entries."));
+        return Result::failure(LifeError::json(
+            {TRANSLATABLE("LifeError", "grid row %1 has more than 512 entries."), {number}}));
     }
     std::string row;
     for (auto entry : entries) {
         int64_t value = 0;
         if (entry.get_int64().get(value) || (value != 0 && value != 1)) {
-            return Result::failure(LifeError::json(what + " has an entry other than 0 or 1."));
+            return Result::failure(LifeError::json(
+                {TRANSLATABLE("LifeError", "grid row %1 has an entry other than 0 or 1."),
+                 {number}}));
         }
         row += value == 1 ? 'O' : '.';
     }
@@ -74,7 +87,8 @@ LifeResult<std::vector<UserPattern>> parseUserPatterns(QByteArrayView bytes) {
     if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::array array;
     if (root->get_array().get(array)) {
-        return Result::failure(typeMismatch("an array", "the pattern list", *root));
+        return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "an array"),
+                                            TRANSLATABLE("LifeError", "the pattern list"), *root));
     }
     std::vector<UserPattern> patterns;
     for (auto element : array) {
@@ -102,19 +116,22 @@ LifeResult<UserPattern> parsePatternFile(QByteArrayView bytes) {
     if (!root.ok()) return Result::failure(root.error());
     simdjson::dom::object object;
     if (root->get_object().get(object)) {
-        return Result::failure(typeMismatch("an object", "the pattern file", *root));
+        return Result::failure(typeMismatch(TRANSLATABLE("LifeError", "an object"),
+                                            TRANSLATABLE("LifeError", "the pattern file"), *root));
     }
     std::string_view name;
     if (object["name"].get_string().get(name)) {
-        return Result::failure(LifeError::json("The pattern file has no string \"name\"."));
+        return Result::failure(
+            LifeError::json(TRANSLATABLE("LifeError", "The pattern file has no string \"name\".")));
     }
     simdjson::dom::array grid;
     if (object["grid"].get_array().get(grid)) {
-        return Result::failure(LifeError::json("The pattern file has no array \"grid\"."));
+        return Result::failure(
+            LifeError::json(TRANSLATABLE("LifeError", "The pattern file has no array \"grid\".")));
     }
     if (grid.size() < 1 || grid.size() > patternFileLimit) {
-        return Result::failure(
-            LifeError::json("The pattern file's grid has no rows or more than 512."));
+        return Result::failure(LifeError::json(
+            TRANSLATABLE("LifeError", "The pattern file's grid has no rows or more than 512.")));
     }
     UserPattern pattern{std::string(name), {}};
     for (auto element : grid) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "picture/Animation.h"
 #include "picture/CellPicture.h"
 #include "ui/PanelStyle.h"
@@ -148,7 +149,7 @@ void AnimationDialog::finish() {
     } else if (job->result.end == picture::AnimationEnd::cancelled) {
         store_.finishPictureExport(tr("Animation export cancelled."));
     } else if (job->result.end == picture::AnimationEnd::failed) {
-        store_.setError(QString::fromStdString(job->result.error->description()));
+        store_.setError(app::shownText(*job->result.error));
     } else {
         store_.finishPictureExport(tr("Exported animation."));
     }

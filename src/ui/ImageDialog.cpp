@@ -2,6 +2,7 @@
 #include "ui/ImageDialog.h"
 
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "picture/CellPicture.h"
 #include "picture/PngFile.h"
 
@@ -29,7 +30,7 @@ void ImageDialog::exportImage() {
     if (!path) return;
     if (const auto failure =
             picture::writePng(*path, picture::drawCells(store_.engine, *region, style()))) {
-        store_.setError(QString::fromStdString(failure->description()));
+        store_.setError(app::shownText(*failure));
         return;
     }
     store_.finishPictureExport(tr("Exported image."));

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "canvas/LifeCanvas.h"
 #include "storage/Preferences.h"
 #include "ui/AdvanceProgress.h"
@@ -307,7 +308,7 @@ void MainArea::refresh() {
     const QColor ink = themeColor(palette.background);
     const QColor mint = themeColor(palette.alive);
 
-    setTextIfChanged(name_, QString::fromStdString(engine.name));
+    setTextIfChanged(name_, app::shownCatalogueText(engine.name));
     // While an advance holds the board, nothing here may change it.
     const bool idle = !store_.boardBusy();
     back_->setEnabled(idle && engine.generation != 0);

@@ -27,11 +27,11 @@ const QFont& detailFont() {
 }
 }  // namespace
 
-PatternRow::PatternRow(engine::LifePattern pattern, QString subtitle, QWidget* parent)
+PatternRow::PatternRow(engine::LifePattern pattern, QString title, QString subtitle,
+                       QWidget* parent)
     : QAbstractButton(parent), pattern_(std::move(pattern)), subtitle_(std::move(subtitle)) {
-    const QString name = QString::fromStdString(pattern_.name);
-    setText(name);
-    setAccessibleName(name);
+    setText(title);
+    setAccessibleName(title);
     setAccessibleDescription(subtitle_);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -79,9 +79,9 @@ void PatternRow::paintEvent(QPaintEvent*) {
     const int textTop = (height() - nameMetrics.height() - detailHeight) / 2;
     painter.setPen(text);
     painter.setFont(nameFont());
-    painter.drawText(
-        QRect(textLeft, textTop, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-        nameMetrics.elidedText(QString::fromStdString(pattern_.name), Qt::ElideRight, textWidth));
+    painter.drawText(QRect(textLeft, textTop, textWidth, nameMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     nameMetrics.elidedText(QAbstractButton::text(), Qt::ElideRight, textWidth));
     painter.setPen(palette().color(secondaryTextRole));
     painter.setFont(detailFont());
     painter.drawText(QRect(textLeft, textTop + nameMetrics.height(), textWidth, detailHeight),

@@ -22,8 +22,10 @@ public:
     static constexpr double corner = 10;
     static constexpr QSize thumbnail{42, 38};
 
-    // `subtitle` is the line under the name: the detail text, or "Saved".
-    PatternRow(engine::LifePattern pattern, QString subtitle, QWidget* parent = nullptr);
+    // `title` is the pattern's name as shown; `subtitle` is the line under it: the detail
+    // text, or "Saved".
+    PatternRow(engine::LifePattern pattern, QString title, QString subtitle,
+               QWidget* parent = nullptr);
 
     const engine::LifePattern& pattern() const { return pattern_; }
     void setLook(const app::Palette& palette, bool current);

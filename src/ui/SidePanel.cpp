@@ -17,6 +17,7 @@
 
 #include "ApplicationIdentity.h"
 #include "app/LifeStore.h"
+#include "app/ShownText.h"
 #include "ui/BoardKeys.h"
 #include "ui/Icons.h"
 #include "ui/PanelStyle.h"
@@ -120,8 +121,9 @@ QWidget* SidePanel::buildPatternList(TourAnchors& anchors) {
     patternRows_->setContentsMargins(0, 0, 0, 0);
     patternRows_->setSpacing(6);
     for (const engine::LifePattern& pattern : engine::patterns()) {
-        auto* row = new PatternRow(pattern, QString::fromStdString(pattern.detail));
-        row->setToolTip(QString::fromStdString(pattern.detail));
+        const QString detail = app::shownCatalogueText(pattern.detail);
+        auto* row = new PatternRow(pattern, app::shownCatalogueText(pattern.name), detail);
+        row->setToolTip(detail);
         connect(row, &PatternRow::clicked, this, [this, row] { store_.pattern(row->pattern()); });
         patternRows_->addWidget(row);
         builtInRows_.push_back(row);
@@ -262,7 +264,7 @@ void SidePanel::rebuildUserRows() {
     const int insertAt = patternRows_->count() - 1;
     for (const storage::UserPattern& user : store_.userPatterns) {
         engine::LifePattern pattern{user.name, savedCategory, savedDetail, user.rows};
-        auto* row = new PatternRow(std::move(pattern),
+        auto* row = new PatternRow(std::move(pattern), QString::fromStdString(user.name),
                                    QCoreApplication::translate("SidePanel", savedSubtitle));
         connect(row, &PatternRow::clicked, this, [this, row] { store_.pattern(row->pattern()); });
         leaveKeysToBoard(*row, board_, *this);

@@ -49,8 +49,10 @@ void TourDialog::readStore() {
     caption_->setText(QCoreApplication::translate("TourDialog", caption).arg(index + 1).arg(count));
     if (count == 0) return;
     const app::TourStep& step = store_.tour[static_cast<size_t>(index)];
-    title_->setText(step.title);
-    QString text = step.text;
+    // The tour's texts are data; their translations are collected from resources/tour.json
+    // under the context "Tour".
+    title_->setText(QCoreApplication::translate("Tour", step.title.toUtf8().constData()));
+    QString text = QCoreApplication::translate("Tour", step.text.toUtf8().constData());
     text.replace(QLatin1String(commandKeyPlaceholder),
                  QCoreApplication::translate("TourDialog", commandKeyName));
     // Five points between lines, as the tour texts are written to be read slowly.

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/CommandLine.h"
+#include "cli/PictureCommand.h"
 #include "cli/RuleString.h"
 #include "storage/FileIO.h"
 #include "storage/LifeDocument.h"
@@ -27,7 +28,7 @@ struct Outcome {
 
 Outcome runCli(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
-    const int status = runCommandLine(arguments, out, err);
+    const int status = runCommandLine(arguments, out, err, runPictureCommand);
     return {status, out.str(), err.str()};
 }
 
@@ -69,7 +70,7 @@ TEST_F(CommandLineTest, RunStepsReportsAndWritesTheResult) {
     for (int i = 0; i < 5; ++i) expected.step(false);
     const auto written = readWholeFile(QString::fromStdString(path("out/after.life.json")));
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written->toStdString(), document(expected));
+    EXPECT_EQ(*written, document(expected));
 }
 
 TEST_F(CommandLineTest, RunWithoutGenerationsToStepKeepsTheBoard) {
@@ -237,8 +238,7 @@ TEST_F(CommandLineTest, RunAndInfoReadEveryPatternFormat) {
         EXPECT_TRUE(run.out.starts_with("generation 4 population 5 ")) << run.out;
         const auto written = readWholeFile(QString::fromStdString(out));
         ASSERT_TRUE(written.ok());
-        EXPECT_TRUE(written->toStdString().ends_with("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"))
-            << written->toStdString();
+        EXPECT_TRUE(written->ends_with("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n")) << *written;
     }
 }
 
@@ -270,7 +270,7 @@ TEST_F(CommandLineTest, RunReachesTheSameCellsWithEitherAlgorithm) {
         const auto bytes =
             readWholeFile(QString::fromStdString(path(algorithm + "after.life.json")));
         ASSERT_TRUE(bytes.ok());
-        ASSERT_EQ(load(written, bytes->toStdString(), DocumentSource::own), std::nullopt);
+        ASSERT_EQ(load(written, *bytes, DocumentSource::own), std::nullopt);
         EXPECT_EQ(written.live(), expected.live());
         EXPECT_EQ(written.populationHistory.size(), algorithm == "step" ? 1001u : 2u);
     }
@@ -307,17 +307,17 @@ TEST_F(CommandLineTest, ConvertWritesTheFormatOfTheExtension) {
     const std::string file = save("blinker.life.json", blinker());
     ASSERT_EQ(runCli({"convert", file, path("blinker.rle")}).status, 0);
     const auto rle = readWholeFile(QString::fromStdString(path("blinker.rle")));
-    EXPECT_EQ(rle->toStdString(), "#N Default\nx = 7, y = 6, rule = B3/S23:T7,6\n3$2b3o!\n");
+    EXPECT_EQ(*rle, "#N Default\nx = 7, y = 6, rule = B3/S23:T7,6\n3$2b3o!\n");
 
     ASSERT_EQ(runCli({"convert", path("blinker.rle"), path("blinker.cells")}).status, 0);
     const auto cells = readWholeFile(QString::fromStdString(path("blinker.cells")));
-    EXPECT_EQ(cells->toStdString(), "!Name: Default\n.\n.\n.\n..OOO\n");
+    EXPECT_EQ(*cells, "!Name: Default\n.\n.\n.\n..OOO\n");
 
     ASSERT_EQ(runCli({"convert", path("blinker.rle"), path("back.json")}).status, 0);
     const auto back = readWholeFile(QString::fromStdString(path("back.json")));
     LifeEngine expected = blinker();
     expected.history.clear();
-    EXPECT_EQ(back->toStdString(), document(expected));
+    EXPECT_EQ(*back, document(expected));
 }
 
 TEST_F(CommandLineTest, ConvertReportsRefusedPatternsAndWritesNothing) {

@@ -9,6 +9,7 @@
 
 #include "app/Palette.h"
 #include "cli/CommandLine.h"
+#include "cli/PictureCommand.h"
 #include "storage/FileIO.h"
 #include "storage/LifeDocument.h"
 
@@ -26,7 +27,7 @@ struct Outcome {
 
 Outcome runCli(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
-    const int status = runCommandLine(arguments, out, err);
+    const int status = runCommandLine(arguments, out, err, runPictureCommand);
     EXPECT_TRUE(out.str().empty());
     return {status, err.str()};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -354,5 +355,49 @@ TEST(StepTest, PatternsAmongManyStillTilesMatchTheReference) {
     for (int generation = 0; generation < 300 && !HasFatalFailure(); ++generation) {
         if (generation == 150) engine.set(-300'000'000, -1'500'000, false);  // a block breaks
         expectStepMatchesReference(engine);
+    }
+}
+
+// Tiles whose neighbourhood repeats take their state of two generations ago rather than
+// being computed: blinkers and blocks across tile edges, then tiles that wake up when a
+// glider arrives among them or passes beside them, a pattern that dies out, and rules
+// with births on one or two neighbours, also next to the ±1,000,000,000 limits.
+TEST(StepTest, RepeatingDebrisMatchesTheReferenceWhenTilesWakeUp) {
+    const auto debris = [](LifeEngine& engine, int64_t x, int64_t y) {
+        for (int64_t i = 0; i < 6; ++i) {
+            engine.place({"OOO"}, x + 64 * i - 1, y);                 // across a tile's west edge
+            engine.place({"OO", "OO"}, x + 64 * i + 20, y + 63);      // across a tile's south edge
+            engine.place({"O", "O", "O"}, x + 64 * i + 40, y + 126);  // across the next one
+        }
+        engine.place({"OOO", "O..", ".O."}, x + 150, y + 100);  // flying north-west into them
+        engine.place({".O.", "..O", "OOO"}, x + 250, y + 10);   // south-east, past them
+    };
+    const auto diehard = [](LifeEngine& engine, int64_t x, int64_t y) {
+        engine.place({"......O.", "OO......", ".O...OOO"}, x, y);
+    };
+    constexpr int64_t limit = 1'000'000'000;
+    const struct {
+        const char* name;
+        int64_t survivalMin, survivalMax, birth;
+        std::function<void(LifeEngine&, int64_t, int64_t)> place;
+        int64_t x, y;
+        int generations;
+        bool diesOut;
+    } cases[] = {
+        {"debris across the grid's edge", 2, 3, 3, debris, -70, 40, 260, false},
+        {"debris at the far corner", 2, 3, 3, debris, limit - 400, -limit, 260, false},
+        {"debris at the near corner", 2, 3, 3, debris, -limit, limit - 200, 120, false},
+        {"a pattern that dies out", 2, 3, 3, diehard, 500, 500, 140, true},
+        {"birth on one neighbour", 0, 8, 1, debris, 1000, -1000, 12, false},
+        {"birth on two neighbours", 1, 2, 2, debris, -3000, 64, 16, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeEngine engine = makeEngine({160, 100, false, true});
+        engine.configureRules(c.survivalMin, c.survivalMax, c.birth);
+        c.place(engine, c.x, c.y);
+        for (int generation = 0; generation < c.generations && !HasFatalFailure(); ++generation)
+            expectStepMatchesReference(engine);
+        EXPECT_EQ(engine.population() == 0, c.diesOut);
     }
 }

@@ -4,6 +4,7 @@
 // build the processor runs against the reference step; this covers the other.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "engine/TileKernel.h"
@@ -90,6 +91,44 @@ TEST(TileKernelTest, ReportsWhetherTheTileChanged) {
         result = kernel->step(alone, 0xFF, life, out);
         EXPECT_FALSE(result.unchanged);
         EXPECT_EQ(result.population, 0);
+    }
+}
+
+// The copy of a tile whose next state is known: every row, its population, and whether
+// it differs from the current state by as little as one cell in any row.
+TEST(TileKernelTest, CopiesATileWithItsPopulationAndChange) {
+    std::mt19937_64 random(11);
+    const Tile state = randomTile(random, 2);
+    int64_t population = 0;
+    for (const uint64_t row : state) population += std::popcount(row);
+    const auto differingIn = [&](int row, uint64_t bit) {
+        Tile other = state;
+        other[row] ^= bit;
+        return other;
+    };
+    const struct {
+        Tile now;
+        bool unchanged;
+    } cases[] = {{state, true},
+                 {differingIn(0, 1), false},
+                 {differingIn(37, uint64_t{1} << 20), false},
+                 {differingIn(63, uint64_t{1} << 63), false},
+                 {Tile{}, false}};
+    for (const TileKernel* kernel : {&portableTileKernel, vectorTileKernel()}) {
+        if (!kernel) continue;
+        for (const auto& c : cases) {
+            Tile out{};
+            const TileStepResult result = kernel->copy(state, c.now, out);
+            EXPECT_EQ(out, state);
+            EXPECT_EQ(result.population, population);
+            EXPECT_EQ(result.unchanged, c.unchanged);
+        }
+        Tile out = state;
+        const Tile dead{};
+        const TileStepResult result = kernel->copy(dead, dead, out);
+        EXPECT_EQ(out, dead);
+        EXPECT_EQ(result.population, 0);
+        EXPECT_TRUE(result.unchanged);
     }
 }
 }  // namespace

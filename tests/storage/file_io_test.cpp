@@ -69,7 +69,7 @@ TEST_F(FileIOTest, ReadsTheWholeFileUpToTheLimit) {
 
     const auto atLimit = readWholeFile(path("ten"), 10);
     ASSERT_TRUE(atLimit.ok()) << atLimit.error().description();
-    EXPECT_EQ(*atLimit, bytes);
+    EXPECT_EQ(*atLimit, bytes.toStdString());
 
     const auto overLimit = readWholeFile(path("ten"), 9);
     ASSERT_FALSE(overLimit.ok());

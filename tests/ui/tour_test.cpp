@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../app/FakeTranslation.h"
 #include "UiTestSupport.h"
+#include "ui/PatternRow.h"
 #include "ui/PopupView.h"
 #include "ui/TourSpotlight.h"
 
@@ -50,6 +52,30 @@ TEST_F(TourTest, OneStepTourFinishesAtOnceAndNamesTheCommandKey) {
     for (auto* label : dialog->findChildren<QLabel*>())
         named |= label->text().contains("Press Ctrl-Z, then Ctrl-Y.");
     EXPECT_TRUE(named);
+}
+
+// The tour and the catalogue are data, not code, and still reach the user translated;
+// the command key is named after the translation has placed it.
+TEST_F(TourTest, TourTextsAndPatternNamesAreShownTranslated) {
+    view.reset();
+    emptyTestFolders();
+    const FakeTranslation german({{{"Tour", "Only"}, "Einzig"},
+                                  {{"Tour", "Press {MOD}-Z."}, "Drücke {MOD}-Z."},
+                                  {{"Catalogue", "Glider"}, "Gleiter"}});
+    view = std::make_unique<MainView>(R"([{"title":"Only","area":"Fit","text":"Press {MOD}-Z."}])");
+    view->window.show();
+    view->store.startTour();
+    EXPECT_TRUE(view->showsLabel("Einzig"));
+    QWidget* dialog = view->root.popup()->panel();
+    bool named = false;
+    for (auto* label : dialog->findChildren<QLabel*>())
+        named |= label->text().contains("Drücke Ctrl-Z.");
+    EXPECT_TRUE(named);
+    bool listed = false;
+    for (auto* row : view->window.findChildren<PatternRow*>())
+        listed |= row->text() == "Gleiter" && row->pattern().name == "Glider";
+    EXPECT_TRUE(listed);
+    view.reset();  // built under the translation, so gone before it
 }
 
 TEST_F(TourTest, TourIsOfferedOnceShortlyAfterTheFirstShow) {
