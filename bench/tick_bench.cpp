@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One generation of a run as the run timer performs it: the step with its undo
 // checkpoint and population record, the status message, and the autosave of the
-// board document and the session record, both written atomically.
+// board document and the session record, both written atomically. While running, the
+// board document is encoded and written on the store's autosave worker: the CPU times
+// are those of the benchmark's thread alone, which is the window's thread, and the wall
+// times include the worker's competition for the cores.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -37,6 +40,12 @@ private:
     std::unique_ptr<LifeStore> store_;
 };
 
+// The size of the autosave once the run is paused and the worker's writes are done.
+double autosaveBytes(RunningStore& store) {
+    store->pause();
+    return double(QFileInfo(store->autosave).size());
+}
+
 // Ticks from the same board every time, as if it had just been loaded from a saved
 // canvas: random soups thin out fast, and the saved fingerprint is as large as the board.
 void runTicks(benchmark::State& state, RunningStore& store) {
@@ -50,7 +59,7 @@ void runTicks(benchmark::State& state, RunningStore& store) {
         store->tick();
     }
     state.counters["population"] = double(board.population());
-    state.counters["autosave bytes"] = double(QFileInfo(store->autosave).size());
+    state.counters["autosave bytes"] = autosaveBytes(store);
 }
 
 void BM_TickFinite512At25Percent(benchmark::State& state) {
@@ -95,7 +104,7 @@ void BM_TickScatteredBlocks(benchmark::State& state) {
     store->tick();
     for (auto _ : state) store->tick();
     state.counters["population"] = double(store->engine.population());
-    state.counters["autosave bytes"] = double(QFileInfo(store->autosave).size());
+    state.counters["autosave bytes"] = autosaveBytes(store);
 }
 BENCHMARK(BM_TickScatteredBlocks)->Unit(benchmark::kMillisecond);
 
@@ -120,6 +129,7 @@ void BM_TickScatteredBlocksAndPulsar(benchmark::State& state) {
 BENCHMARK(BM_TickScatteredBlocksAndPulsar)->Unit(benchmark::kMillisecond);
 
 // 100,000 live cells scattered as blinkers, every one of which changes every generation.
+// From the second tick on, the step knows that the board alternates between two boards.
 void BM_TickScatteredBlinkers(benchmark::State& state) {
     RunningStore store;
     store->changeEngine([](LifeEngine& e) {

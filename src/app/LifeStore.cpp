@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/AutosaveWorker.h"
 #include "app/CloseDelegate.h"
 #include "storage/AtomicReplace.h"
 #include "storage/FileIO.h"
@@ -64,6 +65,7 @@ QString datedName(const QString& path) {
 LifeStore::LifeStore(LifeHost* host, storage::BundleInfo info, QByteArrayView tourBytes)
     : host_(host), info_(std::move(info)) {
     autosave = storage::sessionFolder(info_) + "/canvas.life.json";
+    startAutosaveWorker();
     ensureLibrary();
     for (const char* name : {"/canvas.life.json", "/session.json", "/patterns.json"}) {
         storage::removeWriteLeftovers(base() + name);

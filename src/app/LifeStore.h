@@ -43,6 +43,7 @@ struct PatternFile;
 namespace diveved::app {
 
 class AdvanceJob;
+class AutosaveWorker;
 class CloseDelegate;
 
 class LifeStore : public QObject {
@@ -277,8 +278,10 @@ private:
     };
 
     enum class Durability {
-        durable,     // on the disk when persist returns
-        atomicOnly,  // whole for readers, on the disk when the system gets to it
+        durable,  // on the disk when persist returns
+        // A run's generation: written beside the window's thread, whole for readers and
+        // on the disk when the system gets to it; a failure is told once it is known.
+        running,
     };
     // The session record as last encoded, and whether those bytes are on file.
     struct SessionRecordCache {
@@ -288,6 +291,11 @@ private:
     };
 
     void persist(Durability durability);
+    void startAutosaveWorker();
+    // The outcome of a run's autosave written beside the window's thread.
+    void runAutosaveWritten(const std::optional<storage::LifeError>& failure);
+    // The status line's text for a failed autosave.
+    static QString autosaveFailureText(const storage::LifeError& failure);
     [[nodiscard]] std::optional<storage::LifeError> writeSessionRecord(Durability durability);
     [[nodiscard]] static std::optional<storage::LifeError> writeFile(Durability durability,
                                                                      const QString& path,
@@ -371,6 +379,10 @@ private:
     std::unique_ptr<CloseDelegate> windowDelegate_;
     SessionRecordCache sessionRecord_;
     bool preferencesFailureShown_ = false;  // the user has been told they are not saved
+    // The last run's autosave written beside the window's thread failed thus.
+    std::optional<storage::LifeError> runAutosaveFailure_;
+    // Last, so that it is gone, with every board it holds written, before the rest.
+    std::unique_ptr<AutosaveWorker> autosaveWorker_;
 };
 
 }  // namespace diveved::app

@@ -188,7 +188,7 @@ void LifeStore::applyAdvance(const engine::LifeEngine& reached, AdvanceKind kind
         case AdvanceKind::tick:
             message = text(engine.equilibrium ? equilibriumText : runningText);
             // As a run's every generation: only the pause that ends it waits for the disk.
-            persist(Durability::atomicOnly);
+            persist(Durability::running);
             break;
         case AdvanceKind::step:
             message = engine.equilibrium ? text(equilibriumText)

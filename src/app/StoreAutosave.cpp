@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "app/AdvanceJob.h"
+#include "app/AutosaveWorker.h"
 #include "app/LifeStore.h"
 #include "app/ShownText.h"
 #include "storage/FileIO.h"
@@ -16,6 +18,21 @@ namespace diveved::app {
 namespace {
 
 constexpr char autosaveFailed[] = QT_TRANSLATE_NOOP("LifeStore", "Could not autosave: %1");
+
+// What a document holds of the board, sharing its storage: a run hands one to the
+// autosave worker every generation, and the undo history is too large to copy that often.
+engine::LifeEngine documentBoard(const engine::LifeEngine& engine) {
+    engine::LifeEngine board = boardOf(engine);
+    board.speed = engine.speed;
+    board.name = engine.name;
+    board.seed = engine.seed;
+    board.populationHistory = engine.populationHistory;
+    return board;
+}
+
+QByteArray bytesOf(const std::string& text) {
+    return QByteArray::fromRawData(text.data(), qsizetype(text.size()));
+}
 
 }  // namespace
 
@@ -35,14 +52,43 @@ void LifeStore::persist() {
     persist(Durability::durable);
 }
 
+void LifeStore::startAutosaveWorker() {
+    autosaveWorker_ = std::make_unique<AutosaveWorker>(
+        [path = autosave](const engine::LifeEngine& board) {
+            return storage::replaceFileWithoutSync(path, bytesOf(storage::document(board)));
+        },
+        [this](const AutosaveWorker::Outcome& failure) { runAutosaveWritten(failure); });
+}
+
 void LifeStore::persist(Durability durability) {
-    const std::string canvas = storage::document(engine);
-    auto failure = writeFile(durability, autosave,
-                             QByteArray::fromRawData(canvas.data(), qsizetype(canvas.size())));
-    if (!failure) failure = writeSessionRecord(durability);
+    std::optional<storage::LifeError> failure;
+    if (durability == Durability::running) {
+        // The board goes to the worker; until a later write of the run succeeds, each
+        // generation says that the last one failed, as a write of its own would.
+        autosaveWorker_->submit(documentBoard(engine));
+        failure = writeSessionRecord(durability);
+        if (!failure) failure = runAutosaveFailure_;
+    } else {
+        // This write is the newest: no write of the run may land after it.
+        autosaveWorker_->supersede();
+        runAutosaveFailure_.reset();
+        failure = writeFile(durability, autosave, bytesOf(storage::document(engine)));
+        if (!failure) failure = writeSessionRecord(durability);
+    }
     if (!failure) return;
-    message = QCoreApplication::translate("LifeStore", autosaveFailed).arg(shownText(*failure));
+    message = autosaveFailureText(*failure);
     notify();
+}
+
+void LifeStore::runAutosaveWritten(const std::optional<storage::LifeError>& failure) {
+    runAutosaveFailure_ = failure;
+    if (!failure) return;
+    message = autosaveFailureText(*failure);
+    notify();
+}
+
+QString LifeStore::autosaveFailureText(const storage::LifeError& failure) {
+    return QCoreApplication::translate("LifeStore", autosaveFailed).arg(shownText(failure));
 }
 
 std::optional<storage::LifeError> LifeStore::writeSessionRecord(Durability durability) {
@@ -55,7 +101,7 @@ std::optional<storage::LifeError> LifeStore::writeSessionRecord(Durability durab
         cache = {
             {savedFingerprint, file}, storage::sessionRecordJson({savedFingerprint, file}), false};
     }
-    if (durability == Durability::atomicOnly && cache.written) return std::nullopt;
+    if (durability == Durability::running && cache.written) return std::nullopt;
     auto failure = writeFile(durability, base() + "/session.json", cache.bytes);
     cache.written = !failure;
     return failure;

@@ -72,9 +72,9 @@ void LifeStore::tick() {
     engine.step(true);
     message = QCoreApplication::translate("LifeStore",
                                           engine.equilibrium ? equilibriumText : runningText);
-    // Every generation of a run is saved, but only the pause that ends the run waits
-    // for the disk.
-    persist(Durability::atomicOnly);
+    // Every generation of a run is saved, beside the window's thread; the pause that
+    // ends the run waits for the disk.
+    persist(Durability::running);
     notify();
 }
 

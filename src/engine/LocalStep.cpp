@@ -63,6 +63,9 @@ bool stepAroundChanges(LifeEngine& board, const StepMemo& memo,
     next->survivalMax = board.survivalMax;
     next->birthCount = board.birthCount;
     next->liveTiles = memo.liveTiles;
+    // For a later full step, whose plane may have the tiles of one of them again.
+    next->layout = memo.layout;
+    next->earlierLayout = memo.earlierLayout;
     next->changedTiles.emplace();
     TileMap window = memo.windowTiles;
     CellSet outside = board.outside;

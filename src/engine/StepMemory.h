@@ -35,9 +35,10 @@ struct StepMemo {
     // Steps to go before changes are recorded again (recording is paused while it does
     // not pay off).
     int stepsWithoutTracking = 0;
-    // The layout of the plane that the step stepped (generation t - 1), for the next
-    // step to reuse when its plane has the same tiles.
+    // The layouts of the planes that the step stepped (generation t - 1) and the step
+    // before it (t - 2), for the next step to reuse when its plane has the same tiles.
     std::shared_ptr<const PlaneLayout> layout;
+    std::shared_ptr<const PlaneLayout> earlierLayout;
     // The tiles in which generation t differs from generation t - 1, while they are few
     // beside the live tiles (unknown otherwise), and how many tiles are live at t.
     std::optional<std::vector<TileKey>> changedTiles;
@@ -51,6 +52,10 @@ struct StepMemo {
     // The remembered step changed nothing, so that no later step will: a still life
     // stays still under the same rule.
     bool still = false;
+    // Generation t equals generation t - 2, so that the board alternates between the
+    // two: each later step takes the board before (previousGrid, previousOutside), which
+    // is all that is kept then besides the rule and the layouts.
+    bool alternates = false;
 
     // Whether this memory describes `grid` and `outside` under the given rule.
     bool describes(const BitGrid& board, const CellSet& beyond, int64_t low, int64_t high,

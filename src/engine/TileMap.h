@@ -60,12 +60,6 @@ public:
         return entries_.back().second;
     }
 
-    // Removes the tile added last.
-    void removeLast() {
-        positions_.erase(entries_.back().first);
-        entries_.pop_back();
-    }
-
     // Removes the tile; the last tile takes its place.
     void erase(const_iterator where) {
         const auto position = static_cast<uint32_t>(where - entries_.begin());

@@ -63,27 +63,40 @@ template <class F>
 void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const TileKernel& kernel,
                       FlatTileIndex<bool>& reachedDead, F&& f) {
     // The live tiles and their outlines in the plane's order, then the dead tile's, so
-    // that the layout's positions pick them out. The lists are kept from step to step
-    // to spare their allocations.
+    // that the layout's positions pick them out. The outlines of tiles without a live
+    // tile beside them are found as they are stepped, while their rows are at hand. The
+    // lists are kept from step to step to spare their allocations.
     thread_local std::vector<const Tile*> tiles;
+    thread_local std::vector<const Tile*> nearTiles;
     thread_local std::vector<TileOutline> outlines;
+    thread_local std::vector<TileOutline> nearOutlines;
     thread_local std::vector<TileKey> dead;
     tiles.clear();
+    nearTiles.clear();
     dead.clear();
     plane.forEach([&](const TileKey&, const Tile& tile) { tiles.push_back(&tile); });
     tiles.push_back(&deadTile);
     outlines.resize(tiles.size());
-    kernel.outline(tiles.data(), tiles.size(), outlines.data());
+    outlines.back() = TileOutline{};
+    for (const uint32_t p : layout.near) nearTiles.push_back(tiles[p]);
+    nearOutlines.resize(nearTiles.size());
+    kernel.outline(nearTiles.data(), nearTiles.size(), nearOutlines.data());
+    for (size_t i = 0; i < layout.near.size(); ++i) outlines[layout.near[i]] = nearOutlines[i];
 
     Candidate candidate;
     std::array<const TileOutline*, 9> outlinesAround;
+    const auto deadPosition = static_cast<uint32_t>(layout.keys.size());
     for (size_t p = 0; p < layout.keys.size(); ++p) {
         const TileKey& key = layout.keys[p];
         const Tile& tile = *tiles[p];
+        const std::array<uint32_t, 9>& around = layout.around[p];
+        if (std::all_of(around.begin(), around.end(),
+                        [&](uint32_t q) { return q == deadPosition || q == p; }))
+            kernel.outline(&tiles[p], 1, &outlines[p]);
         candidate.key = key;
         for (int i = 0; i < 9; ++i) {
-            candidate.around[i] = tiles[layout.around[p][i]];
-            outlinesAround[i] = &outlines[layout.around[p][i]];
+            candidate.around[i] = tiles[around[i]];
+            outlinesAround[i] = &outlines[around[i]];
         }
         candidate.groups = groupsToCompute(outlinesAround);
         f(candidate);
@@ -101,7 +114,11 @@ void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const 
     candidate.groups = 0xFF;  // few, and not worth finding the outlines of their neighbours
     for (const TileKey& key : dead) {
         candidate.key = key;
-        for (int i = 0; i < 9; ++i) candidate.around[i] = &plane.at(key, i % 3 - 1, i / 3 - 1);
+        for (int i = 0; i < 9; ++i) {
+            const int dx = i % 3 - 1, dy = i / 3 - 1;
+            const bool mayLive = layout.present.mayContain({key.tx + dx, key.ty + dy});
+            candidate.around[i] = mayLive ? &plane.at(key, dx, dy) : &deadTile;
+        }
         f(candidate);
     }
 }
@@ -173,9 +190,11 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
     result.changedTiles.emplace();
     result.changedChunks.assign(outside.chunkCount(), false);
     const TileKernel& kernel = tileKernel();
+    // Stepped aside first: a tile enters `next` only when it lives, since adding one costs
+    // a lookup in a table of every tile, and on a sparse board many tiles die.
+    Tile tile;
     forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
-        Tile& tile = next.add(candidate.key);  // taken back below if it stays dead
         // Where the neighbourhood repeats, the tile takes its state of generation t - 1,
         // which leaves no rows to record.
         const bool repeats = changedRows && !mayDiffer(*changedRows, candidate.key);
@@ -205,11 +224,43 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
                 flag = true;
             }
         }
-        if (stepped.population == 0) next.removeLast();
+        if (stepped.population != 0) next.add(candidate.key) = tile;
         result.population += stepped.population;
     });
     return result;
 }
+// The step of a board that alternates between two boards (blinkers, and most of what
+// a soup leaves behind): the board before, with its storage, at no cost.
+void alternate(LifeEngine& board, const StepMemo& memo) {
+    auto next = std::make_shared<StepMemo>();
+    next->grid = memo.previousGrid;
+    next->outside = memo.previousOutside;
+    next->previousGrid = memo.grid;
+    next->previousOutside = memo.outside;
+    next->layout = memo.earlierLayout;
+    next->earlierLayout = memo.layout;
+    next->survivalMin = memo.survivalMin;
+    next->survivalMax = memo.survivalMax;
+    next->birthCount = memo.birthCount;
+    next->alternates = true;
+    board.cells = next->grid;
+    board.outside = next->outside;
+    board.equilibrium = false;
+    board.stepMemory.memo = std::move(next);
+}
+
+// The layout of a plane with these keys: one of those of the last two steps when it
+// has them.
+std::shared_ptr<const PlaneLayout> layoutFor(const StepMemo* memo,
+                                             const std::vector<TileKey>& keys) {
+    if (memo) {
+        for (const auto* known : {&memo->layout, &memo->earlierLayout}) {
+            if (*known && (*known)->keys == keys) return *known;
+        }
+    }
+    return std::make_shared<const PlaneLayout>(keys);
+}
+
 // The tiles of the cells beyond the grid after a step (`next`), given those before it.
 // Sharing the chunks where nothing changed pays while few chunks change; where most
 // tiles change, taking the step's tiles over as one chunk spares copying them all. A
@@ -231,6 +282,10 @@ void LifeEngine::stepInfinite() {
         equilibrium = true;
         return;
     }
+    if (remembered && memo->alternates) {
+        alternate(*this, *memo);
+        return;
+    }
     if (remembered && stepAroundChanges(*this, *memo, rule)) return;
     const PlaneTiles plane(cells, outside, remembered ? &memo->windowTiles : nullptr);
     const bool rowsKnown = remembered && memo->changedRows.has_value();
@@ -248,8 +303,7 @@ void LifeEngine::stepInfinite() {
     // The last step's layout is that of generation t - 1 when the memory describes this
     // board: the same keys then mean the same live tiles.
     const bool sameTiles = memo && memo->layout && memo->layout->keys == keys;
-    std::shared_ptr<const PlaneLayout> layout =
-        sameTiles ? memo->layout : std::make_shared<const PlaneLayout>(keys);
+    std::shared_ptr<const PlaneLayout> layout = layoutFor(memo.get(), keys);
 
     FlatTileIndex<bool> reachedDead;
     TileMap next(plane.size() + plane.size() / 4);
@@ -268,6 +322,8 @@ void LifeEngine::stepInfinite() {
                 changed->insert(key, differingRows(old, deadTile));
         });
     }
+    // The new generation equals generation t - 1: the board alternates from now on.
+    const bool alternates = changed && changed->size() == 0 && !stepped.unchanged;
     int stepsWithoutTracking = remembered ? std::max(memo->stepsWithoutTracking - 1, 0) : 0;
     if (rowsKnown && stepped.copied * 2 < stepped.tiles) {
         // Recording costs about as much per tile as copying a tile saves over computing
@@ -294,6 +350,7 @@ void LifeEngine::stepInfinite() {
     newMemo->outside = outside;
     newMemo->changedRows = std::move(changed);
     newMemo->stepsWithoutTracking = stepsWithoutTracking;
+    if (memo) newMemo->earlierLayout = memo->layout == layout ? memo->earlierLayout : memo->layout;
     newMemo->layout = std::move(layout);
     newMemo->windowTiles = std::move(window);
     newMemo->changedTiles = std::move(stepped.changedTiles);
@@ -302,6 +359,7 @@ void LifeEngine::stepInfinite() {
     newMemo->survivalMax = survivalMax;
     newMemo->birthCount = birthCount;
     newMemo->still = equilibrium;
+    newMemo->alternates = alternates;
     stepMemory.memo = std::move(newMemo);
 }
 

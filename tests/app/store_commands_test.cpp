@@ -100,7 +100,11 @@ TEST_F(StoreTest, EachCommandLeavesItsMessageAndSavesWhenItChangesTheBoard) {
         QFile::remove(s.autosave);
         c.command(s);
         EXPECT_EQ(s.message, c.message);
-        EXPECT_EQ(QFileInfo::exists(s.autosave), c.persists);
+        // A run's generations are written beside the window's thread, at the latest by
+        // the time the store is gone.
+        const QString autosave = s.autosave;
+        store.reset();
+        EXPECT_EQ(QFileInfo::exists(autosave), c.persists);
     }
 }
 

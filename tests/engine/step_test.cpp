@@ -281,6 +281,30 @@ TEST(StepTest, StillBoardKeepsItsStorageAndStaysExactAfterEditsUndoAndRuleChange
     }
 }
 
+// Blinkers on the grid, across its edge, across tile edges and far beyond it: once the
+// board is back where it was two generations ago, each step takes the board before,
+// storage and all, and stays exact after edits, undo and rule changes.
+TEST(StepTest, AlternatingBoardTakesTheBoardBeforeAndStaysExact) {
+    LifeEngine engine = makeEngine({160, 100, false, true});
+    for (const Cell& at : {Cell{10, 10}, Cell{158, 99}, Cell{62, 63}, Cell{-700'000'001, 127},
+                           Cell{900'000'000, -1}})
+        engine.place({"OOO"}, at.x, at.y);
+    engine.history.clear();
+    for (int i = 0; i < 4; ++i) engine.step();
+    ASSERT_EQ(engine.history.size(), 4u);
+    EXPECT_TRUE(engine.cells.sharesStorageWith(engine.history[2].cells));
+    EXPECT_TRUE(engine.outside.sharesStorageWith(engine.history[2].outside));
+    EXPECT_TRUE(engine.history[3].outside.sharesStorageWith(engine.history[1].outside));
+
+    for (int i = 0; i < 3; ++i) expectStepMatchesReference(engine);
+    engine.set(-700'000'000, 129, true);  // beside a blinker beyond the grid: it moves on
+    for (int i = 0; i < 6; ++i) expectStepMatchesReference(engine);
+    engine.undo();
+    for (int i = 0; i < 4; ++i) expectStepMatchesReference(engine);
+    engine.configureRules(2, 3, 2);  // the blinkers' ends give birth under birth on two
+    for (int i = 0; i < 4; ++i) expectStepMatchesReference(engine);
+}
+
 TEST(StepTest, CellsBeyondTheGridKeepTheirStorageWhileOnlyTheGridChanges) {
     LifeEngine engine = makeEngine({160, 100, false, true});
     engine.place({"OOO"}, 10, 10);                 // a blinker well inside the grid
