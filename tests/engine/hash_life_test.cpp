@@ -204,7 +204,7 @@ TEST(HashLife, CellsBeyondTheBudgetAreNotBuilt) {
 TEST(HashLife, StopsOnCancelWithTheBoardAsItWas) {
     LifeEngine start = board();
     soup(start, 0, 0, 300, 300, 8);
-    for (const auto [algorithm, early] :
+    for (const auto& [algorithm, early] :
          {std::pair{AdvanceAlgorithm::hashLife, true}, std::pair{AdvanceAlgorithm::hashLife, false},
           std::pair{AdvanceAlgorithm::automatic, false}}) {
         LifeEngine far = start;
