@@ -45,7 +45,7 @@ public:
     const std::string& domain() const { return domain_; }
     int code() const { return code_; }
     // The description in English.
-    const std::string& description() const { return description_; }
+    std::string description() const { return text_.english(); }
     const UserText& text() const { return text_; }
 
     bool is(LifeCode code) const { return domain_ == "Life" && code_ == int(code); }
@@ -59,15 +59,11 @@ private:
     static constexpr int patternNotRecognisedCode = 2;
 
     LifeError(std::string domain, int code, UserText text)
-        : domain_(std::move(domain)),
-          code_(code),
-          text_(std::move(text)),
-          description_(text_.english()) {}
+        : domain_(std::move(domain)), code_(code), text_(std::move(text)) {}
 
     std::string domain_;
     int code_ = 0;
     UserText text_;
-    std::string description_;
 };
 
 // Either a value or the error that prevented it, never both and never neither.
