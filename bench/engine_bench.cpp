@@ -10,6 +10,7 @@
 #include "BenchBoards.h"
 #include "engine/FarAdvance.h"
 #include "engine/LifeEngine.h"
+#include "engine/PlaneStepper.h"
 #include "engine/ReferenceStep.h"
 
 using namespace diveved::engine;
@@ -107,6 +108,23 @@ void BM_SettledSoupOnThePlane(benchmark::State& state) {
     report(state, 1000, 0);
 }
 BENCHMARK(BM_SettledSoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same 1,000 generations on the plane stepper of far advances, loaded and stored
+// once, where tiles that repeat with period 2 sleep.
+void BM_SettledSoupOnThePlaneStepper(benchmark::State& state) {
+    LifeEngine start = soupOnThePlane();
+    for (int i = 0; i < 4000; ++i) start.step(false);
+    for (auto _ : state) {
+        LifeEngine engine = start;
+        PlaneStepper plane(engine.survivalMin, engine.survivalMax, engine.birthCount);
+        plane.load(engine.cells, engine.outside);
+        for (int i = 0; i < 1000; ++i) plane.step();
+        plane.store(engine.cols, engine.rows, engine.cells, engine.outside);
+        benchmark::DoNotOptimize(engine.population());
+    }
+    report(state, 1000, 0);
+}
+BENCHMARK(BM_SettledSoupOnThePlaneStepper)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_GosperGun(benchmark::State& state) {
     const int64_t generations = state.range(0);

@@ -133,8 +133,7 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
     const auto start = std::chrono::steady_clock::now();
     FarPopulation reached;
-    if (engine->borders || options.algorithm == AdvanceAlgorithm::step ||
-        options.generations == 0) {
+    if (engine->borders || options.generations == 0) {
         for (int64_t i = 0; i < options.generations; ++i) engine->step(false);
         reached = {AdvanceEnd::done, engine->generation, engine->population()};
     } else if (const auto far = advanceFar(*engine, options)) {

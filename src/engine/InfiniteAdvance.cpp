@@ -3,19 +3,21 @@
 // and loses to the stepper, by a factor of ten or more, on chaotic soups, which it may
 // still win once they have settled into still lifes, oscillators and gliders. Which one
 // a pattern is cannot be seen up front, so the two take turns: HashLife tries to make its
-// first step within an allowance of processor time; if it cannot, the stepper runs five
+// first step within an allowance of processor time; if it cannot, the stepper runs ten
 // times as long as the try took, and HashLife tries again with twice the allowance, or
 // three quarters of the time the stepper has run so far if that is more (a soup's
 // HashLife cost falls fast as it settles). A gun or a breeder finishes in the first try;
-// on a soup that never settles the tries cost about a fifth of the stepping. The stepper
-// makes settled debris cheap (tiles that repeat are copied), so it is given the longer
-// turns: on soups of 700 × 700 to 1400 × 700 cells at 25 %, to generation 2^14, five times
-// took 13 to 36 % less processor time than three. HashLife keeps its store between the
-// tries, so squares that stayed the same are not computed again. Short advances always
-// step.
+// on a soup that never settles the tries cost about a tenth of the stepping. The stepper
+// (PlaneStepper.h) lets settled debris sleep, so it is given the long turns: on five
+// soups of 700 × 700 to 1400 × 700 cells at 25 %, to generations 2^14 to 2^18, ten
+// times took a third to a half less processor time than five, whose second try came
+// before the soups had settled. HashLife keeps its store between the tries, so squares
+// that stayed the same are not computed again. Short advances always step.
 #include "engine/InfiniteAdvance.h"
 
 #include <algorithm>
+
+#include "engine/PlaneStepper.h"
 
 namespace diveved::engine {
 
@@ -25,18 +27,43 @@ using Clock = HashLife::Clock;
 // Below this many generations the stepper is faster whatever the pattern.
 constexpr int64_t shortestHashLifeAdvance = 64;
 constexpr Clock::duration firstAllowance = std::chrono::milliseconds(10);
-constexpr int steppingPerTry = 5;
+constexpr int steppingPerTry = 10;
 
-// Steps the board one generation at a time up to `target` or the deadline, whichever
-// comes first; false when cancelled.
+// Below this many generations the board's own step is faster than loading the plane
+// stepper and storing its result.
+constexpr int64_t shortestPlaneRun = 8;
+
+// Steps the board up to `target` or the deadline, whichever comes first: a short way
+// on the board itself, else on the plane stepper, one generation at a time until the
+// plane repeats every two generations. False when cancelled.
 bool stepTo(LifeEngine& board, int64_t target, int64_t startGeneration, AdvanceControl& control,
             Clock::time_point deadline = Clock::time_point::max()) {
-    while (board.generation < target) {
+    if (target - board.generation < shortestPlaneRun) {
+        while (board.generation < target) {
+            if (control.cancelled.load(std::memory_order_relaxed)) return false;
+            board.stepCells();
+            control.reached.store(board.generation - startGeneration, std::memory_order_relaxed);
+        }
+        return true;
+    }
+    PlaneStepper plane(board.survivalMin, board.survivalMax, board.birthCount);
+    plane.load(board.cells, board.outside);
+    int64_t generation = board.generation;
+    while (generation < target) {
         if (control.cancelled.load(std::memory_order_relaxed)) return false;
-        board.stepCells();
-        control.reached.store(board.generation - startGeneration, std::memory_order_relaxed);
+        if (plane.asleep()) {
+            if ((target - generation) % 2 != 0) plane.step();
+            generation = target;
+        } else {
+            plane.step();
+            ++generation;
+        }
+        control.reached.store(generation - startGeneration, std::memory_order_relaxed);
         if (deadline != Clock::time_point::max() && Clock::now() >= deadline) break;
     }
+    plane.store(board.cols, board.rows, board.cells, board.outside);
+    board.generation = generation;
+    board.equilibrium = plane.lastStepUnchanged();
     return true;
 }
 

@@ -45,6 +45,22 @@ struct TileKernel {
     TileStepResult (*copy)(const Tile& state, const Tile& now, Tile& out);
 };
 
+// The groups of eight rows of a tile that may hold live cells next generation: those
+// with a live cell in the tile or beside it in the row above, the row itself or the row
+// below. `around` holds the outlines of the nine tiles around the tile.
+inline unsigned groupsToCompute(const std::array<const TileOutline*, 9>& around) {
+    const uint64_t level = around[3]->eastEdge | around[4]->rows | around[5]->westEdge;
+    const uint64_t above = (around[0]->eastEdge | around[1]->rows | around[2]->westEdge) >> 63;
+    const uint64_t below = (around[6]->eastEdge | around[7]->rows | around[8]->westEdge) << 63;
+    uint64_t rows = level | level << 1 | level >> 1 | above | below;
+    // Folds each group's eight bits into its lowest, then gathers those into one byte:
+    // the product moves bit 8g to bit 56 + g, with no carries into the top byte.
+    rows |= rows >> 4;
+    rows |= rows >> 2;
+    rows |= rows >> 1;
+    return static_cast<unsigned>(((rows & 0x0101010101010101) * 0x0102040810204080) >> 56);
+}
+
 // Runs on any x86-64 processor, in clones for AVX2 and AVX-512 picked at start-up.
 extern const TileKernel portableTileKernel;
 

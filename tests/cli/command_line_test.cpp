@@ -242,8 +242,8 @@ TEST_F(CommandLineTest, RunAndInfoReadEveryPatternFormat) {
     }
 }
 
-// On the infinite canvas every algorithm reaches the same cells; the run is recorded
-// as one far step unless it steps generation by generation.
+// On the infinite canvas every algorithm reaches the same cells, and the run is recorded
+// as one far step.
 TEST_F(CommandLineTest, RunReachesTheSameCellsWithEitherAlgorithm) {
     LifeEngine gun;
     for (const LifePattern& pattern : patterns()) {
@@ -272,7 +272,7 @@ TEST_F(CommandLineTest, RunReachesTheSameCellsWithEitherAlgorithm) {
         ASSERT_TRUE(bytes.ok());
         ASSERT_EQ(load(written, *bytes, DocumentSource::own), std::nullopt);
         EXPECT_EQ(written.live(), expected.live());
-        EXPECT_EQ(written.populationHistory.size(), algorithm == "step" ? 1001u : 2u);
+        EXPECT_EQ(written.populationHistory.size(), 2u);
     }
 }
 

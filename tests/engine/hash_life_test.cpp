@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// HashLife against the stepper: the same board advanced both ways must end in exactly
-// the same grid, outside cells and generation.
+// HashLife and the plane stepper against the board's step: the same board advanced each
+// way must end in exactly the same grid, outside cells and generation.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -119,6 +119,29 @@ const std::vector<Case>& cases() {
              place(e, "Single Cell", -1'000'000'000, 1'000'000'000);
          }},
         {"empty board", {2, 3, 3}, {1, 4096}, [](LifeEngine&) {}},
+        {"still lifes only",
+         {2, 3, 3},
+         {1, 64},
+         [](LifeEngine& e) {
+             place(e, "Block", 63, 63);
+             place(e, "Beehive", -2, 200);
+         }},
+        {"a blinker beside still lifes, far ahead",
+         {2, 3, 3},
+         {1'000'001},
+         [](LifeEngine& e) {
+             place(e, "Blinker", 20, 20);
+             place(e, "Block", 63, 63);
+         }},
+        {"blinkers across tile edges, asleep until a glider hits them",
+         {2, 3, 3},
+         {2, 3, 50, 301, 500},
+         [](LifeEngine& e) {
+             place(e, "Glider", 0, 0);
+             place(e, "Blinker", 62, 63);
+             place(e, "Blinker", 127, -1);
+             place(e, "Block", 200, 200);
+         }},
         {"glider at the edge of the 64-bit plane",
          {2, 3, 3},
          {1, 100},
@@ -139,10 +162,15 @@ TEST(HashLife, AdvancesExactlyAsTheStepperDoes) {
             c.setUp(start);
             start.generation = 12;
             const LifeEngine expected = stepped(start, n);
-            for (auto algorithm : {AdvanceAlgorithm::hashLife, AdvanceAlgorithm::automatic}) {
+            for (auto algorithm : {AdvanceAlgorithm::hashLife, AdvanceAlgorithm::automatic,
+                                   AdvanceAlgorithm::step}) {
                 LifeEngine far = start;
                 ASSERT_EQ(advanceWith(far, n, algorithm), AdvanceEnd::done);
                 expectSameCells(far, expected);
+                // The stepper says, as the board's step does, whether the last generation
+                // changed anything.
+                if (algorithm == AdvanceAlgorithm::step)
+                    EXPECT_EQ(far.equilibrium, expected.equilibrium);
             }
             AdvanceControl control;
             control.algorithm = AdvanceAlgorithm::hashLife;
