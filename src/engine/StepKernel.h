@@ -13,6 +13,7 @@
 // vector of them, which applies the rule to each lane.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace diveved::engine {
@@ -31,6 +32,10 @@ struct CompiledRule {
     uint64_t birth[4];      // bits of birthCount
     uint64_t birthEnabled;  // all ones unless birth is impossible (zero births off the grid)
     bool standard;          // survival on 2 or 3, birth on 3
+    // The most live cells a tile with no live tile around it can hold and still die out
+    // with nothing born beside it: none of its cells then has as many live neighbours as
+    // survival or birth needs.
+    int64_t mostDyingAlone;
 
     CompiledRule(int64_t survivalMin, int64_t survivalMax, int64_t birthCount,
                  bool birthAtZeroAllowed) {
@@ -41,6 +46,7 @@ struct CompiledRule {
         }
         birthEnabled = maskOf(birthCount != 0 || birthAtZeroAllowed);
         standard = survivalMin == 2 && survivalMax == 3 && birthCount == 3;
+        mostDyingAlone = std::min(birthCount - 1, survivalMin);  // none under birth at zero
     }
 };
 

@@ -28,6 +28,9 @@ public:
     // A map with room for `expected` tiles.
     explicit TileMap(size_t expected = 0) : positions_(expected) { entries_.reserve(expected); }
 
+    // Makes room for `expected` tiles in the array alone; the index grows as tiles come.
+    void reserve(size_t expected) { entries_.reserve(expected); }
+
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 

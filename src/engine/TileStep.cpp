@@ -30,6 +30,8 @@ using namespace step_kernel;
 namespace {
 // How long the step goes without recording changes once recording has not paid off.
 constexpr int stepsBetweenTrials = 32;
+// How many tiles ahead of the one it steps the step starts reading.
+constexpr size_t tilesAhead = 4;
 
 // A tile to compute, with the nine tiles around it row by row, itself in the middle;
 // tiles without live cells are the dead tile. Only the groups of eight rows set in
@@ -38,28 +40,35 @@ struct Candidate {
     TileKey key;
     TilesAround around;
     unsigned groups;
+    // The tile has no live tile around it and too few cells for any to survive or be
+    // born: it dies, and nothing needs computing.
+    bool diesAlone = false;
 };
+
+int64_t populationOf(const Tile& tile) {
+    int64_t population = 0;
+    for (const uint64_t row : tile) population += std::popcount(row);
+    return population;
+}
 
 // Calls f(candidate) for every tile whose cells may be alive next generation: every
 // live tile, and each dead tile beside one that a live cell on the shared edge or corner
-// can reach. The dead ones are also entered in `reachedDead`.
+// can reach. The dead ones are also entered in `reachedDead`. `tiles` holds the plane's
+// live tiles in its order, then the dead tile, so that the layout's positions pick them
+// out.
 template <class F>
-void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const TileKernel& kernel,
-                      FlatTileIndex<bool>& reachedDead, F&& f) {
-    // The live tiles and their outlines in the plane's order, then the dead tile's, so
-    // that the layout's positions pick them out. The outlines of tiles without a live
+void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout,
+                      const std::vector<const Tile*>& tiles, const TileKernel& kernel,
+                      const CompiledRule& rule, FlatTileIndex<bool>& reachedDead, F&& f) {
+    // The outlines of the live tiles, then the dead tile's. Those of tiles without a live
     // tile beside them are found as they are stepped, while their rows are at hand. The
     // lists are kept from step to step to spare their allocations.
-    thread_local std::vector<const Tile*> tiles;
     thread_local std::vector<const Tile*> nearTiles;
     thread_local std::vector<TileOutline> outlines;
     thread_local std::vector<TileOutline> nearOutlines;
     thread_local std::vector<TileKey> dead;
-    tiles.clear();
     nearTiles.clear();
     dead.clear();
-    plane.forEach([&](const TileKey&, const Tile& tile) { tiles.push_back(&tile); });
-    tiles.push_back(&deadTile);
     outlines.resize(tiles.size());
     outlines.back() = TileOutline{};
     for (const uint32_t p : layout.near) nearTiles.push_back(tiles[p]);
@@ -70,17 +79,38 @@ void forEachCandidate(const PlaneTiles& plane, const PlaneLayout& layout, const 
     Candidate candidate;
     std::array<const TileOutline*, 9> outlinesAround;
     const auto deadPosition = static_cast<uint32_t>(layout.keys.size());
-    for (size_t p = 0; p < layout.keys.size(); ++p) {
+    size_t nextNear = 0;  // the first tile of layout.near not yet stepped
+    for (uint32_t p = 0; p < layout.keys.size(); ++p) {
+        // A large sparse board's tiles are far apart in memory and read once per step:
+        // their reads are started a few tiles ahead, so that they overlap.
+        if (p + tilesAhead < layout.keys.size()) {
+            const auto* bytes = reinterpret_cast<const char*>(tiles[p + tilesAhead]);
+            for (size_t line = 0; line < sizeof(Tile); line += 64) __builtin_prefetch(bytes + line);
+        }
         const TileKey& key = layout.keys[p];
         const Tile& tile = *tiles[p];
-        const std::array<uint32_t, 9>& around = layout.around[p];
-        if (std::all_of(around.begin(), around.end(),
-                        [&](uint32_t q) { return q == deadPosition || q == p; }))
-            kernel.outline(&tiles[p], 1, &outlines[p]);
+        const bool near = nextNear < layout.near.size() && layout.near[nextNear] == p;
+        const std::array<uint32_t, 9> around =
+            near
+                ? layout.aroundNear[nextNear++]
+                : std::array<uint32_t, 9>{deadPosition, deadPosition, deadPosition, deadPosition, p,
+                                          deadPosition, deadPosition, deadPosition, deadPosition};
         candidate.key = key;
         for (int i = 0; i < 9; ++i) {
             candidate.around[i] = tiles[around[i]];
             outlinesAround[i] = &outlines[around[i]];
+        }
+        if (std::all_of(around.begin(), around.end(),
+                        [&](uint32_t q) { return q == deadPosition || q == p; })) {
+            // Most tiles of a board scattered over the plane hold a few cells alone, which
+            // die and reach nothing.
+            if (populationOf(tile) <= rule.mostDyingAlone) {
+                candidate.diesAlone = true;
+                f(candidate);
+                candidate.diesAlone = false;
+                continue;
+            }
+            kernel.outline(&tiles[p], 1, &outlines[p]);
         }
         candidate.groups = groupsToCompute(outlinesAround);
         f(candidate);
@@ -166,10 +196,11 @@ bool insideGrid(const TileKey& key, int64_t cols, int64_t rows) {
 // grid, whose chunks are marked where they change.
 VECTOR_CLONES
 SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
-                       FlatTileIndex<bool>& reachedDead, const PlaneTiles* before,
-                       const FlatTileIndex<uint64_t>* changedRows, const CompiledRule& rule,
-                       const TileChunks& outside, int64_t cols, int64_t rows, TileMap& next,
-                       FlatTileIndex<uint64_t>* changed, size_t changedTilesToList) {
+                       const std::vector<const Tile*>& tiles, FlatTileIndex<bool>& reachedDead,
+                       const PlaneTiles* before, const FlatTileIndex<uint64_t>* changedRows,
+                       const CompiledRule& rule, const TileChunks& outside, int64_t cols,
+                       int64_t rows, TileMap& next, FlatTileIndex<uint64_t>* changed,
+                       size_t changedTilesToList) {
     SteppedTiles result;
     result.changedTiles.emplace();
     result.changedChunks.assign(outside.chunkCount(), false);
@@ -177,18 +208,20 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
     // Stepped aside first: a tile enters `next` only when it lives, since adding one costs
     // a lookup in a table of every tile, and on a sparse board many tiles die.
     Tile tile;
-    forEachCandidate(plane, layout, kernel, reachedDead, [&](const Candidate& candidate) {
+    const auto stepCandidate = [&](const Candidate& candidate) {
         const Tile& previous = before ? before->at(candidate.key, 0, 0) : deadTile;
         // Where the neighbourhood repeats, the tile takes its state of generation t - 1,
         // which leaves no rows to record.
         const bool repeats = changedRows && !mayDiffer(*changedRows, candidate.key);
         const TileStepResult stepped =
-            repeats ? kernel.copy(previous, *candidate.around[4], tile)
-                    : kernel.step(candidate.around, candidate.groups, rule, tile);
+            candidate.diesAlone ? TileStepResult{0, false}  // it had live cells
+            : repeats           ? kernel.copy(previous, *candidate.around[4], tile)
+                                : kernel.step(candidate.around, candidate.groups, rule, tile);
+        const Tile& nextState = candidate.diesAlone ? deadTile : tile;
         result.copied += repeats ? 1 : 0;
         ++result.tiles;
         if (changed && !repeats) {
-            if (const uint64_t rows = differingRows(tile, previous))
+            if (const uint64_t rows = differingRows(nextState, previous))
                 changed->insert(candidate.key, rows);
         }
         result.unchanged = result.unchanged && stepped.unchanged;
@@ -210,7 +243,8 @@ SteppedTiles stepPlane(const PlaneTiles& plane, const PlaneLayout& layout,
         }
         if (stepped.population != 0) next.add(candidate.key) = tile;
         result.population += stepped.population;
-    });
+    };
+    forEachCandidate(plane, layout, tiles, kernel, rule, reachedDead, stepCandidate);
     return result;
 }
 // The step of a board that alternates between two boards (blinkers, and most of what
@@ -281,21 +315,32 @@ void LifeEngine::stepInfinite() {
             ? std::optional<PlaneTiles>(std::in_place, memo->previousGrid, memo->previousOutside)
             : std::nullopt;
 
-    thread_local std::vector<TileKey> keys;  // kept to spare its allocation
+    // The live tiles in the plane's order, then the dead tile; kept to spare allocations.
+    thread_local std::vector<TileKey> keys;
+    thread_local std::vector<const Tile*> tiles;
     keys.clear();
-    plane.forEach([&](const TileKey& key, const Tile&) { keys.push_back(key); });
+    tiles.clear();
+    plane.forEach([&](const TileKey& key, const Tile& tile) {
+        keys.push_back(key);
+        tiles.push_back(&tile);
+    });
+    tiles.push_back(&deadTile);
     // The last step's layout is that of generation t - 1 when the memory describes this
     // board: the same keys then mean the same live tiles.
     const bool sameTiles = memo && memo->layout && memo->layout->keys == keys;
     std::shared_ptr<const PlaneLayout> layout = layoutFor(memo.get(), keys);
 
     FlatTileIndex<bool> reachedDead;
-    TileMap next(plane.size() + plane.size() / 4);
+    // Room for every tile, which costs address space alone until tiles are written; the
+    // index, which must be cleared, starts at the tiles with neighbours (tiles alone
+    // mostly die) and grows when more live.
+    TileMap next(layout->near.size() + 64);
+    next.reserve(plane.size() + plane.size() / 4);
     // Rows in which the new generation differs from generation t - 1, for the next step.
     std::optional<FlatTileIndex<uint64_t>> changed;
     if (track) changed.emplace(plane.size() + before->size());
     SteppedTiles stepped =
-        stepPlane(plane, *layout, reachedDead, before ? &*before : nullptr,
+        stepPlane(plane, *layout, tiles, reachedDead, before ? &*before : nullptr,
                   rowsKnown ? &*memo->changedRows : nullptr, rule, outside.tiles(), cols, rows,
                   next, changed ? &*changed : nullptr, plane.size() / localStepShare);
     const size_t liveTiles = next.size();
