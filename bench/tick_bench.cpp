@@ -149,6 +149,28 @@ void BM_TickScatteredBlinkers(benchmark::State& state) {
 }
 BENCHMARK(BM_TickScatteredBlinkers)->Unit(benchmark::kMillisecond);
 
+// 100,000 live cells scattered as 20,000 gliders: every tile with a glider changes every
+// generation and never repeats, so every one is computed at every tick.
+void BM_TickScatteredGliders(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) {
+        e.clear();
+        std::mt19937_64 random(7);
+        std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 999'999'997);
+        const int64_t glider[5][2] = {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+        for (int64_t placed = 0; placed < 100'000; placed += 5) {
+            const int64_t x = coordinate(random), y = coordinate(random);
+            for (const auto& [dx, dy] : glider) e.set(x + dx, y + dy, true);
+        }
+    });
+    store->savedFingerprint = store->fingerprint();
+    store->toggle();
+    store->tick();
+    for (auto _ : state) store->tick();
+    state.counters["population"] = double(store->engine.population());
+}
+BENCHMARK(BM_TickScatteredGliders)->Unit(benchmark::kMillisecond);
+
 void BM_TickScatteredCells(benchmark::State& state) {
     RunningStore store;
     store->changeEngine([](LifeEngine& e) { scatter(e, false); });
