@@ -33,19 +33,30 @@ constexpr int steppingPerTry = 10;
 // stepper and storing its result.
 constexpr int64_t shortestPlaneRun = 8;
 
-// Steps the board up to `target` or the deadline, whichever comes first: a short way
-// on the board itself, else on the plane stepper, one generation at a time until the
-// plane repeats every two generations. False when cancelled.
+// Steps the board itself up to `target` or the deadline, whichever comes first; false
+// when cancelled.
+bool stepOnBoard(LifeEngine& board, int64_t target, int64_t startGeneration,
+                 AdvanceControl& control, Clock::time_point deadline) {
+    while (board.generation < target) {
+        if (control.cancelled.load(std::memory_order_relaxed)) return false;
+        board.stepCells();
+        control.reached.store(board.generation - startGeneration, std::memory_order_relaxed);
+        if (deadline != Clock::time_point::max() && Clock::now() >= deadline) break;
+    }
+    return true;
+}
+
+// Steps the board up to `target` or the deadline, whichever comes first, on the plane
+// stepper, one generation at a time until the plane repeats every two generations. A
+// short way, or a board whose plane stepper would take more than the memory budget,
+// steps on the board itself. False when cancelled.
 bool stepTo(LifeEngine& board, int64_t target, int64_t startGeneration, AdvanceControl& control,
             Clock::time_point deadline = Clock::time_point::max()) {
-    if (target - board.generation < shortestPlaneRun) {
-        while (board.generation < target) {
-            if (control.cancelled.load(std::memory_order_relaxed)) return false;
-            board.stepCells();
-            control.reached.store(board.generation - startGeneration, std::memory_order_relaxed);
-        }
-        return true;
-    }
+    const auto gridTiles =
+        static_cast<size_t>(((board.cols + 63) / 64) * ((board.rows + 63) / 64));
+    if (target - board.generation < shortestPlaneRun ||
+        PlaneStepper::bytesFor(board.outside.tiles().size() + gridTiles) > control.memoryBudget)
+        return stepOnBoard(board, target, startGeneration, control, deadline);
     PlaneStepper plane(board.survivalMin, board.survivalMax, board.birthCount);
     plane.load(board.cells, board.outside);
     int64_t generation = board.generation;

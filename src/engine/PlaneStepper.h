@@ -41,6 +41,10 @@ public:
     // `outside`.
     void store(int64_t cols, int64_t rows, BitGrid& grid, CellSet& outside) const;
 
+    // About how many bytes the stepper takes for a plane of this many live tiles, with
+    // room for as many tiles again beside them.
+    static size_t bytesFor(size_t tiles) { return 2 * tiles * (sizeof(Slot) + sizeof(States)); }
+
 private:
     static constexpr uint32_t none = UINT32_MAX;
 
