@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <random>
+#include <vector>
 
 #include "app/LifeStore.h"
 
@@ -80,30 +82,41 @@ void BM_TickInfinite100kCells(benchmark::State& state) {
 }
 BENCHMARK(BM_TickInfinite100kCells)->Unit(benchmark::kMillisecond);
 
-// 100,000 live cells scattered over ±1,000,000,000 instead of the start-up board, as
-// 25,000 blocks (a still life that keeps running), or as lone cells that all die at the
-// first step. `keepPulsar` keeps the start-up board's Pulsar, which never settles.
-void scatter(LifeEngine& engine, bool blocks, bool keepPulsar = false) {
+// The cells of a small pattern, each as {x, y}.
+using Shape = std::vector<std::array<int64_t, 2>>;
+const Shape block = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+const Shape loneCell = {{0, 0}};
+const Shape blinker = {{0, 0}, {1, 0}, {2, 0}};
+const Shape glider = {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+
+// 100,000 live cells scattered over ±1,000,000,000 as copies of `shape`, instead of the
+// start-up board. `keepPulsar` keeps the start-up board's Pulsar, which never settles.
+void scatter(LifeEngine& engine, const Shape& shape, uint64_t seed, bool keepPulsar = false) {
     if (!keepPulsar) engine.clear();
-    std::mt19937_64 random(5);
+    std::mt19937_64 random(seed);
     std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 999'999'998);
-    for (int64_t placed = 0; placed < 100'000; placed += blocks ? 4 : 1) {
+    for (size_t placed = 0; placed < 100'000; placed += shape.size()) {
         const int64_t x = coordinate(random), y = coordinate(random);
-        for (int64_t cell = 0; cell < (blocks ? 4 : 1); ++cell)
-            engine.set(x + cell % 2, y + cell / 2, true);
+        for (const auto& [dx, dy] : shape) engine.set(x + dx, y + dy, true);
     }
 }
 
-// A running still life: after the first tick the step's memory knows it is still, and
-// the writer has its cells written already.
-void BM_TickScatteredBlocks(benchmark::State& state) {
-    RunningStore store;
-    store->changeEngine([](LifeEngine& e) { scatter(e, true); });
+// Ticks on from the board's second generation: the first tick, before the step's memory
+// knows the board, is left out.
+void runLaterTicks(benchmark::State& state, RunningStore& store) {
     store->savedFingerprint = store->fingerprint();
     store->toggle();
     store->tick();
     for (auto _ : state) store->tick();
     state.counters["population"] = double(store->engine.population());
+}
+
+// 25,000 blocks: a running still life. After the first tick the step's memory knows it is
+// still, and the writer has its cells written already.
+void BM_TickScatteredBlocks(benchmark::State& state) {
+    RunningStore store;
+    store->changeEngine([](LifeEngine& e) { scatter(e, block, 5); });
+    runLaterTicks(state, store);
     state.counters["autosave bytes"] = autosaveBytes(store);
 }
 BENCHMARK(BM_TickScatteredBlocks)->Unit(benchmark::kMillisecond);
@@ -111,7 +124,7 @@ BENCHMARK(BM_TickScatteredBlocks)->Unit(benchmark::kMillisecond);
 // The first tick of the same board, taken again every time.
 void BM_TickScatteredBlocksFirst(benchmark::State& state) {
     RunningStore store;
-    store->changeEngine([](LifeEngine& e) { scatter(e, true); });
+    store->changeEngine([](LifeEngine& e) { scatter(e, block, 5); });
     runTicks(state, store);
 }
 BENCHMARK(BM_TickScatteredBlocksFirst)->Unit(benchmark::kMillisecond);
@@ -119,61 +132,33 @@ BENCHMARK(BM_TickScatteredBlocksFirst)->Unit(benchmark::kMillisecond);
 // The blocks beside the Pulsar, which keeps the board from ever being still.
 void BM_TickScatteredBlocksAndPulsar(benchmark::State& state) {
     RunningStore store;
-    store->changeEngine([](LifeEngine& e) { scatter(e, true, true); });
-    store->savedFingerprint = store->fingerprint();
-    store->toggle();
-    store->tick();
-    for (auto _ : state) store->tick();
-    state.counters["population"] = double(store->engine.population());
+    store->changeEngine([](LifeEngine& e) { scatter(e, block, 5, true); });
+    runLaterTicks(state, store);
 }
 BENCHMARK(BM_TickScatteredBlocksAndPulsar)->Unit(benchmark::kMillisecond);
 
-// 100,000 live cells scattered as blinkers, every one of which changes every generation.
-// From the second tick on, the step knows that the board alternates between two boards.
+// Blinkers, every one of which changes every generation. From the second tick on, the
+// step knows that the board alternates between two boards.
 void BM_TickScatteredBlinkers(benchmark::State& state) {
     RunningStore store;
-    store->changeEngine([](LifeEngine& e) {
-        e.clear();
-        std::mt19937_64 random(6);
-        std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 999'999'997);
-        for (int64_t placed = 0; placed < 100'000; placed += 3) {
-            const int64_t x = coordinate(random), y = coordinate(random);
-            for (int64_t cell = 0; cell < 3; ++cell) e.set(x + cell, y, true);
-        }
-    });
-    store->savedFingerprint = store->fingerprint();
-    store->toggle();
-    store->tick();
-    for (auto _ : state) store->tick();
-    state.counters["population"] = double(store->engine.population());
+    store->changeEngine([](LifeEngine& e) { scatter(e, blinker, 6); });
+    runLaterTicks(state, store);
 }
 BENCHMARK(BM_TickScatteredBlinkers)->Unit(benchmark::kMillisecond);
 
-// 100,000 live cells scattered as 20,000 gliders: every tile with a glider changes every
-// generation and never repeats, so every one is computed at every tick.
+// Gliders: every tile with a glider changes every generation and never repeats, so every
+// one is computed at every tick.
 void BM_TickScatteredGliders(benchmark::State& state) {
     RunningStore store;
-    store->changeEngine([](LifeEngine& e) {
-        e.clear();
-        std::mt19937_64 random(7);
-        std::uniform_int_distribution<int64_t> coordinate(-1'000'000'000, 999'999'997);
-        const int64_t glider[5][2] = {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
-        for (int64_t placed = 0; placed < 100'000; placed += 5) {
-            const int64_t x = coordinate(random), y = coordinate(random);
-            for (const auto& [dx, dy] : glider) e.set(x + dx, y + dy, true);
-        }
-    });
-    store->savedFingerprint = store->fingerprint();
-    store->toggle();
-    store->tick();
-    for (auto _ : state) store->tick();
-    state.counters["population"] = double(store->engine.population());
+    store->changeEngine([](LifeEngine& e) { scatter(e, glider, 7); });
+    runLaterTicks(state, store);
 }
 BENCHMARK(BM_TickScatteredGliders)->Unit(benchmark::kMillisecond);
 
+// Lone cells, which all die at the first tick, taken again every time.
 void BM_TickScatteredCells(benchmark::State& state) {
     RunningStore store;
-    store->changeEngine([](LifeEngine& e) { scatter(e, false); });
+    store->changeEngine([](LifeEngine& e) { scatter(e, loneCell, 5); });
     runTicks(state, store);
 }
 BENCHMARK(BM_TickScatteredCells)->Unit(benchmark::kMillisecond);
