@@ -52,8 +52,7 @@ bool stepOnBoard(LifeEngine& board, int64_t target, int64_t startGeneration,
 // steps on the board itself. False when cancelled.
 bool stepTo(LifeEngine& board, int64_t target, int64_t startGeneration, AdvanceControl& control,
             Clock::time_point deadline = Clock::time_point::max()) {
-    const auto gridTiles =
-        static_cast<size_t>(((board.cols + 63) / 64) * ((board.rows + 63) / 64));
+    const auto gridTiles = static_cast<size_t>(((board.cols + 63) / 64) * ((board.rows + 63) / 64));
     if (target - board.generation < shortestPlaneRun ||
         PlaneStepper::bytesFor(board.outside.tiles().size() + gridTiles) > control.memoryBudget)
         return stepOnBoard(board, target, startGeneration, control, deadline);

@@ -169,8 +169,9 @@ TEST(HashLife, AdvancesExactlyAsTheStepperDoes) {
                 expectSameCells(far, expected);
                 // The stepper says, as the board's step does, whether the last generation
                 // changed anything.
-                if (algorithm == AdvanceAlgorithm::step)
+                if (algorithm == AdvanceAlgorithm::step) {
                     EXPECT_EQ(far.equilibrium, expected.equilibrium);
+                }
             }
             AdvanceControl control;
             control.algorithm = AdvanceAlgorithm::hashLife;
