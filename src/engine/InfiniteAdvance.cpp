@@ -77,6 +77,21 @@ bool stepTo(LifeEngine& board, int64_t target, int64_t startGeneration, AdvanceC
     return true;
 }
 
+// Takes a board that the step's memory knows to be still, or to alternate between two
+// boards, straight to `target`, where it is what it is at every generation of the same
+// parity. False when the memory does not know.
+bool jumpWhenRepeating(LifeEngine& board, int64_t target) {
+    const std::shared_ptr<const StepMemo> memo = board.stepMemory.memo;
+    if (!memo || !(memo->still || memo->alternates) ||
+        !memo->describes(board.cells, board.outside, board.survivalMin, board.survivalMax,
+                         board.birthCount))
+        return false;
+    if (memo->alternates && (target - board.generation) % 2 != 0) board.stepCells();
+    board.generation = target;
+    board.equilibrium = memo->still;
+    return true;
+}
+
 // Tries HashLife from the board as it is. A try that completes a step has shown the
 // pattern to suit HashLife and goes on to the end whatever the deadline. When the pattern
 // spreads too far, the board takes the generations HashLife reached, for the stepper.
@@ -116,6 +131,10 @@ AdvanceEnd advanceInfinite(LifeEngine& board, int64_t generations, AdvanceContro
                                                      : restore(AdvanceEnd::cancelled);
     };
     const AdvanceAlgorithm algorithm = control.algorithm;
+    if (algorithm != AdvanceAlgorithm::hashLife && jumpWhenRepeating(board, target)) {
+        control.reached.store(target - start, std::memory_order_relaxed);
+        return AdvanceEnd::done;
+    }
     if (algorithm == AdvanceAlgorithm::step ||
         (algorithm == AdvanceAlgorithm::automatic && target - start < shortestHashLifeAdvance)) {
         return stepRest();

@@ -183,6 +183,27 @@ TEST(HashLife, AdvancesExactlyAsTheStepperDoes) {
     }
 }
 
+// Once the board's step has seen the board still, or alternating between two boards, an
+// advance of any length takes it straight to where it will be.
+TEST(HashLife, BoardsKnownToRepeatJumpToTheTarget) {
+    for (const char* name : {"Block", "Blinker"}) {
+        LifeEngine start = board();
+        place(start, name, 300, -40);
+        place(start, "Beehive", 10, 10);
+        start = stepped(start, 3);
+        for (const int64_t n : {100'000, 100'001}) {
+            for (auto algorithm : {AdvanceAlgorithm::automatic, AdvanceAlgorithm::step}) {
+                SCOPED_TRACE(std::string(name) + ", generations " + std::to_string(n));
+                LifeEngine far = start;
+                ASSERT_EQ(advanceWith(far, n, algorithm), AdvanceEnd::done);
+                const LifeEngine expected = stepped(start, n);
+                expectSameCells(far, expected);
+                EXPECT_EQ(far.equilibrium, expected.equilibrium);
+            }
+        }
+    }
+}
+
 // A budget far below what the soup needs: collections keep the advance going, in
 // smaller steps when needed, and the result stays exact.
 TEST(HashLife, CollectsGarbageToStayWithinItsBudget) {
