@@ -80,8 +80,8 @@ void BM_PulsarOnDefaultCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_PulsarOnDefaultCanvas);
 
-void BM_SoupOnThePlane(benchmark::State& state) {
-    const LifeEngine start = soupOnThePlane();
+// Steps a copy of `start` 1,000 generations in every iteration.
+void stepThousandFrom(benchmark::State& state, const LifeEngine& start) {
     for (auto _ : state) {
         state.PauseTiming();
         LifeEngine engine = start;
@@ -89,22 +89,24 @@ void BM_SoupOnThePlane(benchmark::State& state) {
         for (int i = 0; i < 1000; ++i) engine.step(false);
         benchmark::DoNotOptimize(engine.population());
     }
+}
+
+void BM_SoupOnThePlane(benchmark::State& state) {
+    stepThousandFrom(state, soupOnThePlane());
     report(state, 1000, 1000.0 * 1000.0);
 }
 BENCHMARK(BM_SoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same soup from generation 4,000, where it has settled into still lifes, blinkers,
-// a few longer oscillators and gliders flying off: most tiles repeat with period 2.
+// The same soup at generation 4,000, where it has settled into still lifes, blinkers, a
+// few longer oscillators and gliders flying off: most tiles repeat with period 2.
+LifeEngine settledSoupOnThePlane() {
+    LifeEngine engine = soupOnThePlane();
+    for (int i = 0; i < 4000; ++i) engine.step(false);
+    return engine;
+}
+
 void BM_SettledSoupOnThePlane(benchmark::State& state) {
-    LifeEngine start = soupOnThePlane();
-    for (int i = 0; i < 4000; ++i) start.step(false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        LifeEngine engine = start;
-        state.ResumeTiming();
-        for (int i = 0; i < 1000; ++i) engine.step(false);
-        benchmark::DoNotOptimize(engine.population());
-    }
+    stepThousandFrom(state, settledSoupOnThePlane());
     report(state, 1000, 0);
 }
 BENCHMARK(BM_SettledSoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -112,8 +114,7 @@ BENCHMARK(BM_SettledSoupOnThePlane)->Unit(benchmark::kMillisecond)->Iterations(5
 // The same 1,000 generations on the plane stepper of far advances, loaded and stored
 // once, where tiles that repeat with period 2 sleep.
 void BM_SettledSoupOnThePlaneStepper(benchmark::State& state) {
-    LifeEngine start = soupOnThePlane();
-    for (int i = 0; i < 4000; ++i) start.step(false);
+    const LifeEngine start = settledSoupOnThePlane();
     for (auto _ : state) {
         LifeEngine engine = start;
         PlaneStepper plane(engine.survivalMin, engine.survivalMax, engine.birthCount);
